@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The save and open dialogs go through ShowFileDialog; the tests set the next choice beforehand.
+namespace app {
+
+enum class FileDialogKind {
+    Save,  // proposes a file name and asks before overwriting an existing file
+    Open   // accepts only an existing file
+};
+
+struct FileDialogRequest {
+    FileDialogKind kind;
+    QString filter;        // "Description|pattern", as "Kadrimo 3 Files (*.kdm)|*.kdm"
+    QString proposedName;  // the file name proposed in the dialog
+    QString directory;     // where the dialog opens
+};
+
+// The chosen full path, or nothing when the user cancelled.
+std::optional<QString> ShowFileDialog(const FileDialogRequest& request);
+
+using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogRequest&)>;
+// Replaces the real dialog; an empty answerer brings the real dialog back.
+void SetFileDialogAnswerer(FileDialogAnswerer answerer);
+
+// "Kadrimo 3 Files (*.kdm)|*.kdm" as a Qt name filter.
+QString QtNameFilter(const QString& filter);
+
+}  // namespace app

@@ -1,0 +1,187 @@
+#include "store/Database.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include "store/Password.h"
+#include "store/Recordset.h"
+#include "store/Sql.h"
+#include "store/StoreError.h"
+
+namespace store {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+QString PasswordOf(const QString& connect) {
+    static const QString prefix = QStringLiteral(";pwd=");
+    if (connect.startsWith(prefix, Qt::CaseInsensitive)) return connect.mid(prefix.size());
+    return {};
+}
+
+bool HasTable(sqlite3* db, const QString& name) {
+    Statement st(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    st.BindText(1, name);
+    return st.Step();
+}
+
+void CheckPassword(sqlite3* db, const QString& connect) {
+    const bool wanted = !connect.isEmpty();
+    const bool guarded = HasTable(db, QString::fromLatin1(schema::AccessTable));
+    if (!wanted && !guarded) return;
+    if (!wanted || !guarded) throw StoreError(QStringLiteral("The password of the database is not valid."));
+    Statement st(db, QStringLiteral("SELECT PasswordHash FROM %1").arg(QString::fromLatin1(schema::AccessTable)));
+    const QString password = PasswordOf(connect);
+    if (!st.Step() || password.isEmpty() || !VerifyPassword(st.ColumnText(0), password))
+        throw StoreError(QStringLiteral("The password of the database is not valid."));
+}
+
+}  // namespace
+
+Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)) {}
+
+Database::~Database() { Close(); }
+
+std::unique_ptr<Database> Database::Open(const QString& path, const QString& connect, OpenMode mode) {
+    sqlite3* db = nullptr;
+    const int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = LastError(db);
+        sqlite3_close_v2(db);
+        throw StoreError(QStringLiteral("The database file %1 could not be opened: %2").arg(path, why));
+    }
+    std::unique_ptr<Database> opened(new Database(db, path));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    try {
+        // Reading the schema is the first look at the file: a file that is not a database fails here.
+        Execute(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (mode == OpenMode::ReadWrite && sqlite3_db_readonly(db, "main") == 1)
+            throw StoreError(QStringLiteral("The database file can only be read."));
+        CheckPassword(db, connect);
+    } catch (const StoreError& e) {
+        throw StoreError(QStringLiteral("The database file %1 could not be opened: %2").arg(path, e.Message()));
+    }
+    return opened;
+}
+
+void Database::Close() {
+    if (!mDb) return;
+    for (Recordset* rs : mRecordsets) rs->Closed();
+    mRecordsets.clear();
+    mTouched.clear();
+    if (mInTransaction) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    mInTransaction = false;
+    sqlite3_close_v2(mDb);
+    mDb = nullptr;
+}
+
+void Database::CheckRelation(const RelationDef& def) {
+    const QString name = QString::fromLatin1(def.name);
+    {
+        Statement st(mDb, QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"));
+        st.BindText(1, name);
+        if (!st.Step()) throw StoreError(QStringLiteral("The database has no %1.").arg(name));
+        const QString type = st.ColumnText(0);
+        if (type != (def.isView ? QStringLiteral("view") : QStringLiteral("table")))
+            throw StoreError(QStringLiteral("In the database, %1 is a %2.").arg(name, type));
+    }
+    Statement info(mDb, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+    info.BindText(1, name);
+    QStringList found;
+    while (info.Step()) found << info.ColumnText(0);
+    bool same = found.size() == int(def.columns.size());
+    for (int i = 0; same && i < found.size(); ++i)
+        same = found[i].compare(QString::fromLatin1(def.columns[size_t(i)].name), Qt::CaseInsensitive) == 0;
+    if (!same) throw StoreError(QStringLiteral("The columns of %1 are not the expected ones.").arg(name));
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& name) {
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
+    const RelationDef* def = schema::Find(name);
+    if (!def) throw StoreError(QStringLiteral("%1 is not a table or query of the program.").arg(name));
+    CheckRelation(*def);
+    std::unique_ptr<Recordset> rs(new Recordset(this, *def));
+    rs->Load();
+    Attach(rs.get());
+    return rs;
+}
+
+void Database::CheckIntegrity() {
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
+    Statement st(mDb, QStringLiteral("PRAGMA integrity_check"));
+    if (!st.Step() || st.ColumnText(0) != QLatin1String("ok"))
+        throw StoreError(QStringLiteral("The database file is damaged."));
+}
+
+void Database::CheckKind(DatabaseKind kind) {
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
+    for (const RelationDef* def : schema::RelationsOf(kind)) CheckRelation(*def);
+}
+
+void Database::CompactDatabase(const QString& source, const QString& destination, const QString& connect) {
+    if (QFile::exists(destination))
+        throw StoreError(QStringLiteral("The file %1 exists already.").arg(destination));
+    {
+        auto db = Open(source, connect, OpenMode::ReadOnly);
+        try {
+            Statement st(db->Handle(), QStringLiteral("VACUUM INTO ?1"));
+            st.BindText(1, destination);
+            st.Step();
+        } catch (const StoreError& e) {
+            QFile::remove(destination);
+            throw StoreError(QStringLiteral("The database could not be compacted: %1").arg(e.Message()));
+        }
+    }
+    try {
+        auto copy = Open(destination, connect, OpenMode::ReadOnly);
+        copy->CheckIntegrity();
+    } catch (const StoreError&) {
+        QFile::remove(destination);
+        throw StoreError(QStringLiteral("The compacted copy of the database is not sound."));
+    }
+}
+
+Transaction::Transaction(Database& db) : mDb(db) {
+    if (!db.mDb) throw StoreError(QStringLiteral("The database is closed."));
+    if (db.mInTransaction) throw StoreError(QStringLiteral("A transaction is already open."));
+    Execute(db.mDb, QStringLiteral("BEGIN IMMEDIATE"));
+    db.mInTransaction = true;
+}
+
+Transaction::~Transaction() {
+    if (!mDone) Rollback();
+}
+
+void Transaction::Commit() {
+    if (mDone) return;
+    try {
+        Execute(mDb.mDb, QStringLiteral("COMMIT"));
+    } catch (const StoreError&) {
+        Rollback();
+        throw;
+    }
+    mDone = true;
+    mDb.mInTransaction = false;
+    mDb.mTouched.clear();
+}
+
+void Transaction::Rollback() {
+    mDone = true;
+    if (!mDb.mDb) return;
+    sqlite3_exec(mDb.mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    mDb.mInTransaction = false;
+    const auto touched = mDb.mTouched;
+    mDb.mTouched.clear();
+    for (Recordset* rs : touched) {
+        try {
+            rs->Requery();
+        } catch (const StoreError&) {
+            // The record set keeps what it had; the next read of the file will show the truth.
+        }
+    }
+}
+
+}  // namespace store

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <set>
+
+#include "store/Schema.h"
+
+struct sqlite3;
+
+namespace store {
+
+class Recordset;
+
+enum class OpenMode { ReadWrite, ReadOnly };
+
+// One open database file. Opening never creates a file, a table or a query; a draw database opened with a
+// connect string ";pwd=..." must hold a password hash that the password verifies, and a file with a
+// password hash opens only with one.
+class Database {
+public:
+    static std::unique_ptr<Database> Open(const QString& path, const QString& connect,
+                                          OpenMode mode = OpenMode::ReadWrite);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The table or stored query of that name, read into memory. Throws StoreError when it is missing or its
+    // columns are not those the program knows by position.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& name);
+
+    // Ends the database and every record set opened on it.
+    void Close();
+    bool IsOpen() const { return mDb != nullptr; }
+    const QString& Path() const { return mPath; }
+
+    // Throws StoreError unless the file passes SQLite's integrity check.
+    void CheckIntegrity();
+    // Throws StoreError unless every table and query of that kind is there with its columns by position.
+    void CheckKind(DatabaseKind kind);
+
+    // Writes a compacted copy of the database file source into destination, which must not exist yet; the
+    // password hash goes with it. Throws StoreError; a failed compaction leaves no destination file behind.
+    static void CompactDatabase(const QString& source, const QString& destination, const QString& connect);
+
+    sqlite3* Handle() const { return mDb; }
+    bool InTransaction() const { return mInTransaction; }
+
+private:
+    friend class Recordset;
+    friend class Transaction;
+    Database(sqlite3* db, QString path);
+
+    void Attach(Recordset* rs) { mRecordsets.insert(rs); }
+    void Detach(Recordset* rs) { mRecordsets.erase(rs); mTouched.erase(rs); }
+    void Touched(Recordset* rs) { if (mInTransaction) mTouched.insert(rs); }
+    void CheckRelation(const RelationDef& def);
+
+    sqlite3* mDb;
+    QString mPath;
+    bool mInTransaction = false;
+    std::set<Recordset*> mRecordsets;
+    std::set<Recordset*> mTouched;
+};
+
+// Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction
+// ends, and every record set written in it is read again from the file, so memory matches the file.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    void Rollback();
+    Database& mDb;
+    bool mDone = false;
+};
+
+}  // namespace store

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "store/Database.h"
+#include "store/Recordset.h"
+
+namespace store {
+
+// The module-level data that every window of the program shares: the line break, the start directory, the
+// paths of the two database files, the draw database's connect string, the two open databases with their
+// seven record sets, and the answers of the program's dialogs. One object, made at start-up and handed down.
+class ModMain {
+public:
+    ModMain() = default;
+    ~ModMain();
+    ModMain(const ModMain&) = delete;
+    ModMain& operator=(const ModMain&) = delete;
+
+    // Steps 1 to 4 of start-up: CrLf, AppDir (the current directory), the two paths and DrawConnect from the
+    // password setting (an empty password when the setting is missing, so the draw database will not open).
+    void SetStartupData();
+
+    // Opens both databases and all seven record sets, in the order of start-up, replacing whatever they held.
+    // The first failure stops it; why then says what failed (never the password).
+    bool TryOpenDatabases(QString* why = nullptr);
+
+    // Closes the draw database, then the user database, and with them every record set.
+    void CloseDatabases();
+    void CloseDrawDb();
+    void CloseUserDb();
+
+    QString CrLf;
+    QString AppDir;
+    QString UserDataPath;
+    QString DrawDataPath;
+    QString DrawConnect;
+
+    // The databases come before their record sets, so that the record sets are destroyed first.
+    std::unique_ptr<Database> DrawDb;
+    std::unique_ptr<Database> UserDb;
+    std::unique_ptr<Recordset> UkMainRs;
+    std::unique_ptr<Recordset> UkThunderRs;
+    std::unique_ptr<Recordset> UkMainListRs;
+    std::unique_ptr<Recordset> UkThunderListRs;
+    std::unique_ptr<Recordset> LinksRs;
+    std::unique_ptr<Recordset> UsersRs;
+    std::unique_ptr<Recordset> EntriesRs;
+
+    // The duplicate-date dialog's protocol: the draw kind (1 main, 2 Thunderball) going in, the answer
+    // (1 add, 2 overwrite, 3 cancel) coming out.
+    int DuplicateDateAction = 0;
+};
+
+// The names of the two database files and of the compaction copies beside them.
+inline constexpr const char* DrawFileName = "drawdata.kdm";
+inline constexpr const char* UserFileName = "userdata.kdm";
+
+}  // namespace store

@@ -1,0 +1,301 @@
+#include "store/Recordset.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QStringList>
+#include <algorithm>
+
+#include "store/Database.h"
+#include "store/Sql.h"
+#include "store/StoreError.h"
+
+namespace store {
+namespace {
+
+QVariant ReadValue(const Statement& st, int column, ColumnKind kind) {
+    const int type = st.ColumnType(column);
+    if (type == SQLITE_NULL) return {};
+    switch (kind) {
+        case ColumnKind::Integer:
+            return type == SQLITE_TEXT ? QVariant(st.ColumnText(column)) : QVariant(st.ColumnInt(column));
+        case ColumnKind::Number:
+            return type == SQLITE_TEXT ? QVariant(st.ColumnText(column)) : QVariant(st.ColumnDouble(column));
+        case ColumnKind::Flag:
+            return QVariant(st.ColumnInt(column) != 0);
+        case ColumnKind::Date: {
+            const QDate d = QDate::fromString(st.ColumnText(column), Qt::ISODate);
+            return d.isValid() ? QVariant(d) : QVariant(st.ColumnText(column));
+        }
+        case ColumnKind::Text:
+            break;
+    }
+    return QVariant(st.ColumnText(column));
+}
+
+void BindValue(Statement& st, int index, const QVariant& value) {
+    if (value.isNull()) return st.BindNull(index);
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return st.BindInt(index, value.toBool() ? 1 : 0);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return st.BindInt(index, value.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return st.BindDouble(index, value.toDouble());
+        case QMetaType::QDate:
+            return st.BindText(index, value.toDate().toString(Qt::ISODate));
+        default:
+            return st.BindText(index, value.toString());
+    }
+}
+
+QString Quoted(const char* name) { return QStringLiteral("\"%1\"").arg(QString::fromLatin1(name)); }
+
+}  // namespace
+
+QVariant NormalizeValue(ColumnKind kind, const QVariant& value) {
+    if (value.isNull()) return {};
+    switch (kind) {
+        case ColumnKind::Integer: {
+            bool ok = false;
+            const qlonglong n = value.toLongLong(&ok);
+            return ok ? QVariant(n) : QVariant(value.toString());
+        }
+        case ColumnKind::Number: {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            return ok ? QVariant(d) : QVariant(value.toString());
+        }
+        case ColumnKind::Flag:
+            return QVariant(value.toBool());
+        case ColumnKind::Date:
+            if (value.typeId() == QMetaType::QDate) return value;
+            if (const QDate d = QDate::fromString(value.toString(), Qt::ISODate); d.isValid()) return QVariant(d);
+            return QVariant(value.toString());
+        case ColumnKind::Text:
+            break;
+    }
+    return QVariant(value.toString());
+}
+
+Recordset::Recordset(Database* db, const RelationDef& def)
+    : mDb(db), mDef(def), mName(QString::fromLatin1(def.name)) {}
+
+Recordset::~Recordset() {
+    if (mDb) mDb->Detach(this);
+}
+
+void Recordset::RequireOpen() const {
+    if (!mDb) throw StoreError(QStringLiteral("The record set %1 is closed.").arg(mName));
+}
+
+void Recordset::RequireWritable() const {
+    RequireOpen();
+    if (mDef.isView) throw StoreError(QStringLiteral("The query %1 cannot be written.").arg(mName));
+}
+
+void Recordset::RequireCurrent() const {
+    RequireOpen();
+    if (mOnDeleted || IsBOF() || IsEOF()) throw StoreError(QStringLiteral("There is no current record."));
+}
+
+void Recordset::Load() {
+    RequireOpen();
+    QStringList cols;
+    for (const auto& c : mDef.columns) cols << Quoted(c.name);
+    const QString sql = mDef.isView
+                            ? QStringLiteral("SELECT 0, %1 FROM %2").arg(cols.join(','), Quoted(mDef.name))
+                            : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
+                                  .arg(cols.join(','), Quoted(mDef.name), QString::fromLatin1(mDef.orderBy));
+    Statement st(mDb->Handle(), sql);
+    std::vector<Row> rows;
+    const int n = int(mDef.columns.size());
+    while (st.Step()) {
+        Row row{st.ColumnInt(0), {}};
+        row.values.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) row.values.push_back(ReadValue(st, i + 1, mDef.columns[size_t(i)].kind));
+        rows.push_back(std::move(row));
+    }
+    mRows = std::move(rows);
+    mPos = 0;
+    mOnDeleted = false;
+    mEdit = EditMode::None;
+}
+
+bool Recordset::IsBOF() const { return mRows.empty() || mPos < 0; }
+bool Recordset::IsEOF() const { return mRows.empty() || mPos >= qsizetype(mRows.size()); }
+
+void Recordset::MoveFirst() {
+    RequireOpen();
+    if (mRows.empty()) throw StoreError(QStringLiteral("There is no current record."));
+    mPos = 0;
+    mOnDeleted = false;
+}
+
+void Recordset::MoveLast() {
+    RequireOpen();
+    if (mRows.empty()) throw StoreError(QStringLiteral("There is no current record."));
+    mPos = qsizetype(mRows.size()) - 1;
+    mOnDeleted = false;
+}
+
+void Recordset::MoveNext() {
+    RequireOpen();
+    if (mOnDeleted) {
+        mOnDeleted = false;  // the row after the deleted one already stands at mPos
+        return;
+    }
+    if (mPos < qsizetype(mRows.size())) ++mPos;
+}
+
+void Recordset::MovePrevious() {
+    RequireOpen();
+    mOnDeleted = false;
+    if (mPos >= 0) --mPos;
+}
+
+void Recordset::Move(int rows) {
+    RequireOpen();
+    if (mOnDeleted && rows > 0) --rows;
+    mOnDeleted = false;
+    mPos = std::clamp<qsizetype>(mPos + rows, -1, qsizetype(mRows.size()));
+}
+
+int Recordset::ColumnIndex(const QString& name) const {
+    for (size_t i = 0; i < mDef.columns.size(); ++i)
+        if (name.compare(QString::fromLatin1(mDef.columns[i].name), Qt::CaseInsensitive) == 0) return int(i);
+    throw StoreError(QStringLiteral("%1 has no column %2.").arg(mName, name));
+}
+
+const QVariant& Recordset::Fields(int position) const {
+    RequireOpen();
+    if (position < 0 || position >= int(mDef.columns.size()))
+        throw StoreError(QStringLiteral("%1 has no column %2.").arg(mName).arg(position));
+    if (mEdit != EditMode::None) return mBuffer[size_t(position)];
+    RequireCurrent();
+    return mRows[size_t(mPos)].values[size_t(position)];
+}
+
+const QVariant& Recordset::Fields(const QString& name) const { return Fields(ColumnIndex(name)); }
+
+void Recordset::SetField(int position, const QVariant& value) {
+    RequireWritable();
+    if (mEdit == EditMode::None) throw StoreError(QStringLiteral("Call AddNew or Edit before setting a field."));
+    if (position < 0 || position >= int(mDef.columns.size()))
+        throw StoreError(QStringLiteral("%1 has no column %2.").arg(mName).arg(position));
+    mBuffer[size_t(position)] = NormalizeValue(mDef.columns[size_t(position)].kind, value);
+    mDirty[size_t(position)] = true;
+}
+
+void Recordset::AddNew() {
+    RequireWritable();
+    mBuffer.assign(mDef.columns.size(), QVariant());
+    mDirty.assign(mDef.columns.size(), false);
+    mEdit = EditMode::Adding;
+}
+
+void Recordset::Edit() {
+    RequireWritable();
+    RequireCurrent();
+    mBuffer = mRows[size_t(mPos)].values;
+    mDirty.assign(mDef.columns.size(), false);
+    mEdit = EditMode::Editing;
+}
+
+void Recordset::CancelUpdate() {
+    mEdit = EditMode::None;
+    mBuffer.clear();
+    mDirty.clear();
+}
+
+void Recordset::Update() {
+    RequireWritable();
+    const EditMode mode = mEdit;
+    if (mode == EditMode::None) throw StoreError(QStringLiteral("Call AddNew or Edit before Update."));
+    try {
+        if (mode == EditMode::Adding)
+            InsertUpdated();
+        else
+            WriteEdited();
+    } catch (...) {
+        CancelUpdate();
+        throw;
+    }
+    CancelUpdate();
+}
+
+void Recordset::InsertUpdated() {
+    QStringList names, marks;
+    std::vector<int> written;
+    for (size_t i = 0; i < mDef.columns.size(); ++i) {
+        // A key left empty is given by the engine; every other column is written, empty or not.
+        if (i == 0 && mDef.keyed && mBuffer[i].isNull()) continue;
+        names << Quoted(mDef.columns[i].name);
+        marks << QStringLiteral("?%1").arg(written.size() + 1);
+        written.push_back(int(i));
+    }
+    Statement st(mDb->Handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(Quoted(mDef.name), names.join(','), marks.join(',')));
+    for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
+    st.Step();
+    mDb->Touched(this);
+
+    Row row{sqlite3_last_insert_rowid(mDb->Handle()), mBuffer};
+    if (mDef.keyed && row.values[0].isNull()) row.values[0] = QVariant(row.rowid);
+    auto at = mRows.end();
+    if (mDef.keyed) {
+        const qlonglong key = row.values[0].toLongLong();
+        at = std::upper_bound(mRows.begin(), mRows.end(), key,
+                              [](qlonglong k, const Row& r) { return k < r.values[0].toLongLong(); });
+    }
+    const qsizetype index = at - mRows.begin();
+    mRows.insert(at, std::move(row));
+    // The row that was current stays current.
+    if (index <= mPos && !(mPos == -1)) ++mPos;
+}
+
+void Recordset::WriteEdited() {
+    RequireCurrent();
+    QStringList sets;
+    std::vector<int> written;
+    for (size_t i = 0; i < mDef.columns.size(); ++i) {
+        if (!mDirty[i]) continue;
+        written.push_back(int(i));
+        sets << QStringLiteral("%1 = ?%2").arg(Quoted(mDef.columns[i].name)).arg(written.size());
+    }
+    if (written.empty()) return;
+    Row& row = mRows[size_t(mPos)];
+    Statement st(mDb->Handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                    .arg(Quoted(mDef.name), sets.join(','))
+                                    .arg(written.size() + 1));
+    for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
+    st.BindInt(int(written.size() + 1), row.rowid);
+    st.Step();
+    if (sqlite3_changes(mDb->Handle()) != 1)
+        throw StoreError(QStringLiteral("The record to change is no longer in %1.").arg(mName));
+    mDb->Touched(this);
+    row.values = mBuffer;
+}
+
+void Recordset::Delete() {
+    RequireWritable();
+    RequireCurrent();
+    CancelUpdate();
+    Statement st(mDb->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quoted(mDef.name)));
+    st.BindInt(1, mRows[size_t(mPos)].rowid);
+    st.Step();
+    mDb->Touched(this);
+    mRows.erase(mRows.begin() + mPos);
+    mOnDeleted = true;
+}
+
+void Recordset::Requery() {
+    RequireOpen();
+    Load();
+}
+
+}  // namespace store

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kadrimo 3 and runs every test; then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test again.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKADRIMO_SANITIZE=ON -DKADRIMO_BENCH=OFF
+cmake --build build/asan -j"$jobs"
+(cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTest>
+
+#include "app/Grid.h"
+
+using namespace app;
+
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.resize(600, 400);
+        grid.SetRows(8);
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 3; ++c) {
+                grid.SetRow(r);
+                grid.SetCol(c);
+                grid.SetText(QStringLiteral("%1,%2").arg(r).arg(c));
+            }
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    QPoint RowCentre(int row) const {
+        return QPoint(grid.columnViewportPosition(1) + 5, grid.rowViewportPosition(row - 1) + grid.rowHeight(0) / 2);
+    }
+    Grid grid{3};
+};
+
+TEST_F(GridTest, RowZeroIsTheHeaderAndCellsAreAddressedByRowAndCol) {
+    grid.SetRow(0);
+    grid.SetCol(2);
+    EXPECT_EQ("0,2", grid.Text());
+    EXPECT_EQ("0,2", grid.horizontalHeaderItem(2)->text());
+    grid.SetRow(3);
+    grid.SetCol(1);
+    EXPECT_EQ("3,1", grid.Text());
+    EXPECT_EQ("3,1", grid.item(2, 1)->text());
+    EXPECT_EQ(8, grid.Rows());
+}
+
+TEST_F(GridTest, AlignmentOfColumnZeroAndItsHeaderFollowTheirOwnSettings) {
+    grid.SetColAlignment(-1, 4);
+    grid.SetColAlignment(0, 7);
+    grid.SetFixedAlignment(0, 4);
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(0)->textAlignment());
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(0, 0)->textAlignment());
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.item(4, 0 + 1)->textAlignment());
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(2)->textAlignment());
+    // Cells written after the setting take it too.
+    grid.SetRows(10);
+    grid.SetRow(9);
+    grid.SetCol(0);
+    grid.SetText("new");
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(8, 0)->textAlignment());
+}
+
+TEST_F(GridTest, ADragUpwardsReadsRowWhereItBeganAndRowSelWhereItEnded) {
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, RowCentre(5));
+    QMouseEvent move(QEvent::MouseMove, RowCentre(3), grid.viewport()->mapToGlobal(RowCentre(3)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, RowCentre(3));
+    EXPECT_EQ(5, grid.Row());
+    EXPECT_EQ(3, grid.RowSel());
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(6));
+    EXPECT_EQ(6, grid.Row());
+    EXPECT_EQ(6, grid.RowSel());
+
+    // A shift-click extends the block from where it began.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, RowCentre(2));
+    EXPECT_EQ(6, grid.Row());
+    EXPECT_EQ(2, grid.RowSel());
+    // So do shifted arrow keys; a plain arrow starts a new block.
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(6, grid.Row());
+    EXPECT_EQ(3, grid.RowSel());
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(4, grid.Row());
+    EXPECT_EQ(4, grid.RowSel());
+}
+
+TEST_F(GridTest, AFillEndsWithTheFirstDataRowSelected) {
+    grid.SetCol(0);
+    grid.SetRow(1);
+    grid.SetColSel(2);
+    EXPECT_EQ(1, grid.Row());
+    EXPECT_EQ(1, grid.RowSel());
+    const auto ranges = grid.selectedRanges();
+    ASSERT_EQ(1, ranges.size());
+    EXPECT_EQ(0, ranges[0].topRow());
+    EXPECT_EQ(0, ranges[0].leftColumn());
+    EXPECT_EQ(2, ranges[0].rightColumn());
+}
+
+TEST_F(GridTest, RowsOneLeavesTheHeaderAndGrowingAgainGivesEmptyRows) {
+    grid.SetRows(1);
+    EXPECT_EQ(1, grid.Rows());
+    EXPECT_EQ(0, grid.rowCount());
+    grid.SetRow(0);
+    grid.SetCol(0);
+    EXPECT_EQ("0,0", grid.Text()) << "the header row stays";
+    grid.SetRows(4);
+    EXPECT_EQ(4, grid.Rows());
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ("", grid.CellText(r, c));
+}
+
+TEST_F(GridTest, ClearEmptiesEveryCellHeaderIncluded) {
+    grid.SetRow(2);
+    grid.SetCol(1);
+    grid.SetCellBackColor(Qt::blue);
+    grid.Clear();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ("", grid.CellText(r, c));
+    EXPECT_EQ(8, grid.Rows());
+}
+
+TEST_F(GridTest, ColWidthSetsOneOrEveryColumnAndZeroHides) {
+    grid.SetColWidth(-1, 1500);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(100, grid.columnWidth(c));
+    grid.SetColWidth(1, 0);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    grid.SetColWidth(1, 750);
+    EXPECT_FALSE(grid.isColumnHidden(1));
+    EXPECT_EQ(50, grid.columnWidth(1));
+    EXPECT_DOUBLE_EQ(600 * 15.0, grid.WidthTw());
+}
+
+TEST_F(GridTest, CellBackColorColoursOnlyTheCurrentCell) {
+    grid.SetRow(2);
+    grid.SetCol(0);
+    grid.SetCellBackColor(QColor(91, 116, 215));
+    EXPECT_EQ(QColor(91, 116, 215), grid.item(1, 0)->background().color());
+    EXPECT_EQ(Qt::NoBrush, grid.item(1, 1)->background().style());
+    EXPECT_EQ(Qt::NoBrush, grid.item(2, 0)->background().style());
+}
+
+TEST_F(GridTest, TheUserCannotEditCells) {
+    grid.SetRow(1);
+    grid.SetCol(0);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(1));
+    QTest::keyClicks(&grid, "zz");
+    EXPECT_EQ("1,1", grid.CellText(1, 1));
+    EXPECT_EQ("1,0", grid.CellText(1, 0));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "store/DatabaseMaker.h"
+#include "store/StoreError.h"
+#include "support/Harness.h"
+
+using namespace store;
+using namespace testing_support;
+
+namespace {
+
+TEST(MakerTest, ANewDrawDatabaseHoldsTheLinksRowsWithAPlaceholder) {
+    TempCurrentDir dir;
+    MakeDataFolder(dir.Path());
+    const auto links = Query(dir.File("drawdata.kdm"), "SELECT WebAddress, EmailAddress FROM links ORDER BY rowid");
+    ASSERT_GE(links.size(), 2u);
+    bool placeholder = false, webAndMail = false;
+    for (const QStringList& row : links) {
+        placeholder = placeholder || row[0] == "Your web site HERE.";
+        webAndMail = webAndMail || (row[0].contains(".example") && row[1].endsWith(".example"));
+    }
+    EXPECT_TRUE(placeholder);
+    EXPECT_TRUE(webAndMail);
+}
+
+TEST(MakerTest, ExistingFilesAreNeverOverwritten) {
+    TempCurrentDir dir;
+    MakeDataFolder(dir.Path());
+    const QByteArray before = FileBytes(dir.File("userdata.kdm"));
+    EXPECT_THROW(CreateUserDatabase(dir.File("userdata.kdm")), StoreError);
+    EXPECT_THROW(CreateDrawDatabase(dir.File("userdata.kdm"), TestPassword), StoreError);
+    EXPECT_EQ(before, FileBytes(dir.File("userdata.kdm")));
+}
+
+TEST(MakerTest, TheHistoryHasMainDrawsTwiceAWeekFromTheFirstDrawAndThunderballFrom1999) {
+    TempCurrentDir dir;
+    MakeDataFolder(dir.Path(), {.history = true, .historyEnd = QDate(2015, 10, 7)});
+    const QString draw = dir.File("drawdata.kdm");
+    EXPECT_EQ((std::vector<QStringList>{{"1", "1994-11-19", "Sat"}}),
+              Query(draw, "SELECT DrawId, Date, Day FROM ukmain ORDER BY DrawId LIMIT 1"));
+    EXPECT_EQ((std::vector<QStringList>{{"0"}}),
+              Query(draw, "SELECT count(*) FROM ukmain WHERE Day NOT IN ('Wed', 'Sat') OR Date > '2015-10-07'"));
+    EXPECT_EQ((std::vector<QStringList>{{"1999-06-12"}}), Query(draw, "SELECT min(Date) FROM ukthunder"));
+    EXPECT_EQ((std::vector<QStringList>{{"0"}}),
+              Query(draw, "SELECT count(*) FROM ukmain WHERE Machine NOT IN ('ARTHUR','GUINEVERE','LANCELOT','MERLIN')"
+                          " OR BallSet NOT IN ('1','2','3','4','5','6','7','8')"));
+    // Every draw holds distinct balls in range, the main balls ascending.
+    EXPECT_EQ((std::vector<QStringList>{{"0"}}),
+              Query(draw, "SELECT count(*) FROM ukmain WHERE NOT (0+Ball1 < 0+Ball2 AND 0+Ball2 < 0+Ball3 AND "
+                          "0+Ball3 < 0+Ball4 AND 0+Ball4 < 0+Ball5 AND 0+Ball5 < 0+Ball6 AND 0+Ball1 >= 1 AND "
+                          "0+Ball6 <= 49 AND 0+Bonus NOT IN (0+Ball1,0+Ball2,0+Ball3,0+Ball4,0+Ball5,0+Ball6))"));
+}
+
+TEST(MakerTest, TheToolMakesADemoFolderAndRefusesToOverwriteIt) {
+    TempCurrentDir dir;
+    const QString folder = dir.File("data");
+    QProcess tool;
+    tool.start(KADRIMO_MAKEDB, {"--demo", folder});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(0, tool.exitCode()) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ((std::vector<QStringList>{{"2"}}), Query(folder + "/userdata.kdm", "SELECT count(*) FROM users"));
+    EXPECT_FALSE(Query(folder + "/userdata.kdm", "SELECT count(*) FROM entries")[0][0] == "0");
+    EXPECT_FALSE(Query(folder + "/drawdata.kdm", "SELECT count(*) FROM ukthunder")[0][0] == "0");
+
+    const QByteArray before = FileBytes(folder + "/drawdata.kdm");
+    tool.start(KADRIMO_MAKEDB, {folder});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(1, tool.exitCode());
+    EXPECT_FALSE(tool.readAllStandardError().isEmpty());
+    EXPECT_EQ(before, FileBytes(folder + "/drawdata.kdm"));
+
+    for (const QStringList& wrong : {QStringList{}, QStringList{"--demo"}, QStringList{"--bad", folder},
+                                     QStringList{folder, folder}}) {
+        tool.start(KADRIMO_MAKEDB, wrong);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(2, tool.exitCode()) << wrong.join(' ').toStdString();
+    }
+}
+
+TEST(MakerTest, WithoutAPasswordSettingTheToolKeepsANewRandomOneInTheSettingsFile) {
+    TempCurrentDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("KADRIMO_DRAW_DB_PASSWORD");
+    env.insert("XDG_CONFIG_HOME", dir.File("config"));
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(KADRIMO_MAKEDB, {dir.File("data")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(0, tool.exitCode()) << tool.readAllStandardError().toStdString();
+    const QString settings = dir.File("config/kadrimo/kadrimo.ini");
+    ASSERT_TRUE(QFile::exists(settings));
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
+              QFile::permissions(settings) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+    const QByteArray text = FileBytes(settings);
+    const int at = text.indexOf("DrawDbPassword=");
+    ASSERT_GE(at, 0);
+    const QByteArray password = text.mid(at + 15).trimmed();
+    EXPECT_GE(password.size(), 32) << "128 bits or more";
+    EXPECT_FALSE(tool.readAllStandardError().contains(password)) << "the password is never printed";
+    // A second folder made with the same setting opens with the same password.
+    tool.start(KADRIMO_MAKEDB, {dir.File("data2")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(0, tool.exitCode());
+    EXPECT_EQ(text, FileBytes(settings));
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "store/Database.h"
+#include "store/Keys.h"
+#include "store/Recordset.h"
+#include "store/StoreError.h"
+#include "support/Harness.h"
+
+using namespace store;
+using namespace testing_support;
+
+namespace {
+
+class RecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeDataFolder(dir.Path());
+        userPath = dir.File("userdata.kdm");
+        drawPath = dir.File("drawdata.kdm");
+    }
+    void AddUsers(int n) {
+        for (int i = 1; i <= n; ++i)
+            Exec(userPath, QStringLiteral("INSERT INTO users VALUES (%1, 'user%1', %1)").arg(i));
+    }
+    std::unique_ptr<Database> OpenUsers() { return Database::Open(userPath, QString()); }
+    std::unique_ptr<Database> OpenDraws() { return Database::Open(drawPath, ";pwd=" + TestPassword); }
+
+    TempCurrentDir dir;
+    QString userPath, drawPath;
+};
+
+// What a record set shows after a series of moves.
+struct WalkCase {
+    const char* moves;  // F first, L last, N next, P previous, D delete, +k / -k Move(k)
+    const char* expect; // "BOF", "EOF" or the key of the current row
+};
+
+void Apply(Recordset& rs, const std::string& moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        switch (moves[i]) {
+            case 'F': rs.MoveFirst(); break;
+            case 'L': rs.MoveLast(); break;
+            case 'N': rs.MoveNext(); break;
+            case 'P': rs.MovePrevious(); break;
+            case 'D': rs.Delete(); break;
+            case '+': case '-': {
+                const int n = moves[i + 1] - '0';
+                rs.Move(moves[i] == '+' ? n : -n);
+                ++i;
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+std::string State(const Recordset& rs) {
+    if (rs.IsBOF()) return rs.IsEOF() ? "BOF+EOF" : "BOF";
+    if (rs.IsEOF()) return "EOF";
+    return rs.Fields(0).toString().toStdString();
+}
+
+TEST_F(RecordsetTest, MovesOverThreeRowsAsTheWalksExpect) {
+    const WalkCase cases[] = {
+        {"", "1"},          // a new record set stands on its first row
+        {"FNN", "3"},       {"FNNN", "EOF"},   {"FNNNN", "EOF"},  // EOF stays EOF
+        {"L", "3"},         {"FP", "BOF"},     {"FPP", "BOF"},    {"FPN", "1"},
+        {"F+0", "1"},       {"F+1", "2"},      {"F+2", "3"},      {"F+3", "EOF"}, {"F+5", "EOF"},
+        {"L-2", "1"},       {"L-3", "BOF"},    {"FNNNP", "3"},
+        {"FDN", "2"},       // deleting inside a walk: MoveNext reaches the row after the deleted one
+        {"FNDN", "3"},      {"LDN", "EOF"},    {"FNDP", "1"},
+        {"FDNDNDN", "BOF+EOF"},  // a walk that deletes every row ends on an empty set
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.moves);
+        TempCurrentDir fresh;
+        MakeDataFolder(fresh.Path());
+        const QString path = fresh.File("userdata.kdm");
+        for (int i = 1; i <= 3; ++i) Exec(path, QStringLiteral("INSERT INTO users VALUES (%1, 'u%1', 0)").arg(i));
+        auto db = Database::Open(path, QString());
+        auto rs = db->OpenRecordset("users");
+        Apply(*rs, c.moves);
+        EXPECT_EQ(c.expect, State(*rs));
+    }
+}
+
+TEST_F(RecordsetTest, DeleteInsideAWalkRemovesExactlyTheChosenRowsFromTheFile) {
+    AddUsers(5);
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+        if (rs->Fields(0).toInt() % 2 == 1) rs->Delete();
+    EXPECT_EQ(2, rs->RecordCount());
+    EXPECT_EQ((std::vector<QStringList>{{"2"}, {"4"}}), Query(userPath, "SELECT UserId FROM users ORDER BY 1"));
+}
+
+TEST_F(RecordsetTest, AnEmptyTableIsAtBothEndsAndRefusesMoveFirstAndReading) {
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    EXPECT_TRUE(rs->IsBOF());
+    EXPECT_TRUE(rs->IsEOF());
+    EXPECT_THROW(rs->MoveFirst(), StoreError);
+    EXPECT_THROW(rs->MoveLast(), StoreError);
+    EXPECT_THROW(rs->Fields(0), StoreError);
+    rs->MoveNext();  // a walk that does not test first ends at once
+    EXPECT_TRUE(rs->IsEOF());
+}
+
+TEST_F(RecordsetTest, AddNewUpdateWritesTheRowAndKeepsKeyOrder) {
+    AddUsers(2);
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    rs->MoveNext();  // on key 2
+    rs->AddNew();
+    rs->SetField(0, 3);
+    rs->SetField(1, "Ann");
+    rs->SetField(2, 2.5);
+    rs->Update();
+    EXPECT_EQ(2, rs->Fields(0).toInt()) << "the row that was current stays current";
+    rs->MoveLast();
+    EXPECT_EQ(3, rs->Fields(0).toInt());
+    EXPECT_EQ("Ann", rs->Fields(1).toString());
+    EXPECT_DOUBLE_EQ(2.5, rs->Fields(2).toDouble());
+    EXPECT_EQ((std::vector<QStringList>{{"3", "Ann", "2.5"}}),
+              Query(userPath, "SELECT UserId, UserName, EntryLimit FROM users WHERE UserId = 3"));
+}
+
+TEST_F(RecordsetTest, EditUpdateChangesOnlyTheSetColumnsAndStaysOnTheRow) {
+    AddUsers(3);
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    rs->MoveNext();
+    rs->Edit();
+    rs->SetField(1, "Renamed");
+    rs->Update();
+    EXPECT_EQ(2, rs->Fields(0).toInt());
+    EXPECT_EQ("Renamed", rs->Fields(1).toString());
+    EXPECT_EQ((std::vector<QStringList>{{"user1", "1.0"}, {"Renamed", "2.0"}, {"user3", "3.0"}}),
+              Query(userPath, "SELECT UserName, EntryLimit FROM users ORDER BY UserId"));
+}
+
+TEST_F(RecordsetTest, TextIsStoredExactlyAsGivenAndDatesAsIsoText) {
+    auto db = OpenDraws();
+    auto rs = db->OpenRecordset("ukmain");
+    rs->AddNew();
+    rs->SetField(0, 1);
+    rs->SetField(1, QDate(2015, 10, 7));
+    rs->SetField(2, "Wed");
+    const char* balls[] = {"07", "7a", "12", "23", "40", "49", " 5"};
+    for (int i = 0; i < 7; ++i) rs->SetField(3 + i, balls[i]);
+    rs->SetField(10, "");
+    rs->SetField(11, "");
+    rs->Update();
+    EXPECT_EQ((std::vector<QStringList>{{"2015-10-07", "07", "7a", " 5", "", ""}}),
+              Query(drawPath, "SELECT Date, Ball1, Ball2, Bonus, Machine, BallSet FROM ukmain"));
+    rs->MoveFirst();
+    EXPECT_EQ(QDate(2015, 10, 7), rs->Fields("Date").toDate());
+    EXPECT_EQ("Wed", rs->Fields("Day").toString());
+}
+
+TEST_F(RecordsetTest, RequeryShowsChangesMadeToTheTable) {
+    auto db = OpenDraws();
+    auto table = db->OpenRecordset("ukmain");
+    auto list = db->OpenRecordset("ukmainlist");
+    EXPECT_TRUE(list->IsBOF() && list->IsEOF());
+    for (auto [key, date] : {std::pair{1, QDate(2015, 10, 3)}, std::pair{2, QDate(2015, 10, 7)},
+                             std::pair{3, QDate(2015, 9, 30)}}) {
+        table->AddNew();
+        table->SetField(0, key);
+        table->SetField(1, date);
+        table->SetField(2, "Sat");
+        table->Update();
+    }
+    EXPECT_TRUE(list->IsBOF() && list->IsEOF()) << "a query shows a change only when it is re-queried";
+    list->Requery();
+    ASSERT_EQ(3, list->RecordCount());
+    EXPECT_EQ(2, list->Fields(0).toInt()) << "the newest draw comes first";
+    list->MoveNext();
+    EXPECT_EQ(1, list->Fields(0).toInt());
+    list->MoveNext();
+    EXPECT_EQ(3, list->Fields(0).toInt());
+    // A change made by another program shows after a re-query too.
+    Exec(drawPath, "INSERT INTO ukmain (DrawId, Date, Day) VALUES (4, '2016-01-02', 'Sat')");
+    list->Requery();
+    EXPECT_EQ(4, list->Fields(0).toInt());
+}
+
+TEST_F(RecordsetTest, TwoDrawsOfOneDateBothShowInTheListTheLaterAddedFirst) {
+    Exec(drawPath, "INSERT INTO ukmain (DrawId, Date, Day) VALUES (1, '2015-10-07', 'Wed'), "
+                   "(2, '2015-10-07', 'Wed'), (3, '2015-10-03', 'Sat')");
+    auto db = OpenDraws();
+    auto list = db->OpenRecordset("ukmainlist");
+    std::vector<int> keys;
+    for (list->MoveFirst(); !list->IsEOF(); list->MoveNext()) keys.push_back(list->Fields(0).toInt());
+    EXPECT_EQ((std::vector<int>{2, 1, 3}), keys);
+}
+
+TEST_F(RecordsetTest, TheKeyRuleGivesOneForAnEmptyTableAndReusesADeletedLargestKey) {
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    EXPECT_EQ(1, NewKey(*rs));
+    for (int i = 0; i < 3; ++i) {
+        const qint64 key = NewKey(*rs);
+        rs->AddNew();
+        rs->SetField(0, key);
+        rs->SetField(1, QStringLiteral("u%1").arg(key));
+        rs->Update();
+    }
+    EXPECT_EQ(4, NewKey(*rs));
+    rs->MoveLast();
+    rs->Delete();
+    EXPECT_EQ(3, NewKey(*rs));
+}
+
+TEST_F(RecordsetTest, AWriteTheDatabaseRefusesLeavesMemoryAndFileAsTheyWere) {
+    AddUsers(2);
+    Exec(userPath, "CREATE TRIGGER no_add BEFORE INSERT ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                   "CREATE TRIGGER no_change BEFORE UPDATE ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                   "CREATE TRIGGER no_delete BEFORE DELETE ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const QByteArray before = FileBytes(userPath);
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    rs->AddNew();
+    rs->SetField(0, 3);
+    rs->SetField(1, "New");
+    EXPECT_THROW(rs->Update(), StoreError);
+    EXPECT_EQ(2, rs->RecordCount());
+    EXPECT_EQ("user1", rs->Fields(1).toString()) << "the pending row is dropped";
+
+    rs->Edit();
+    rs->SetField(1, "Changed");
+    EXPECT_THROW(rs->Update(), StoreError);
+    EXPECT_EQ("user1", rs->Fields(1).toString());
+
+    EXPECT_THROW(rs->Delete(), StoreError);
+    EXPECT_EQ(2, rs->RecordCount());
+    EXPECT_EQ("user1", rs->Fields(1).toString());
+    db->Close();
+    EXPECT_EQ(before, FileBytes(userPath));
+}
+
+TEST_F(RecordsetTest, ATransactionThatFailsPutsEveryRowBack) {
+    AddUsers(2);
+    Exec(userPath, "INSERT INTO entries (EntryId, UserId, DrawType) VALUES (1, 1, 1), (2, 2, 1), (3, 1, 2);"
+                   "CREATE TRIGGER keep_user BEFORE DELETE ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    auto db = OpenUsers();
+    auto users = db->OpenRecordset("users");
+    auto entries = db->OpenRecordset("entries");
+    try {
+        Transaction t(*db);
+        for (entries->MoveFirst(); !entries->IsEOF(); entries->MoveNext())
+            if (entries->Fields(1).toInt() == 1) entries->Delete();
+        users->MoveFirst();
+        users->Delete();
+        t.Commit();
+        FAIL() << "the delete should have been refused";
+    } catch (const StoreError&) {
+    }
+    EXPECT_EQ(3, entries->RecordCount());
+    EXPECT_EQ(2, users->RecordCount());
+    EXPECT_EQ((std::vector<QStringList>{{"3"}}), Query(userPath, "SELECT count(*) FROM entries"));
+}
+
+TEST_F(RecordsetTest, AQueryCannotBeWritten) {
+    Exec(drawPath, "INSERT INTO ukmain (DrawId, Date, Day) VALUES (1, '2015-10-07', 'Wed')");
+    auto db = OpenDraws();
+    auto list = db->OpenRecordset("ukmainlist");
+    EXPECT_THROW(list->AddNew(), StoreError);
+    EXPECT_THROW(list->Edit(), StoreError);
+    EXPECT_THROW(list->Delete(), StoreError);
+}
+
+TEST_F(RecordsetTest, ClosingTheDatabaseEndsItsRecordSets) {
+    AddUsers(1);
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    db->Close();
+    EXPECT_FALSE(rs->IsOpen());
+    EXPECT_THROW(rs->MoveFirst(), StoreError);
+    EXPECT_THROW(db->OpenRecordset("users"), StoreError);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/ProgramEnd.h"
+#include "app/Startup.h"
+#include "app/frmmain.h"
+#include "store/DatabaseMaker.h"
+
+namespace testing_support {
+
+namespace {
+const char* AnswerName(app::MsgAnswer a) {
+    switch (a) {
+        case app::MsgAnswer::Ok: return "Ok";
+        case app::MsgAnswer::Yes: return "Yes";
+        case app::MsgAnswer::No: return "No";
+        case app::MsgAnswer::Cancel: return "Cancel";
+    }
+    return "?";
+}
+}  // namespace
+
+ScriptedMessages::ScriptedMessages() {
+    app::SetMessageAnswerer([this](const app::MessageRequest& r) {
+        mShown.push_back(r);
+        if (mExpected.empty()) {
+            ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
+            return r.buttons == app::MsgButtons::Ok ? app::MsgAnswer::Ok : app::MsgAnswer::No;
+        }
+        Expected next = mExpected.front();
+        mExpected.pop_front();
+        EXPECT_EQ(next.text.toStdString(), r.text.toStdString()) << "answered " << AnswerName(next.answer);
+        return next.answer;
+    });
+}
+
+ScriptedMessages::~ScriptedMessages() {
+    app::SetMessageAnswerer({});
+    for (const Expected& e : mExpected) ADD_FAILURE() << "expected message not shown: " << e.text.toStdString();
+}
+
+ScriptedMessages& ScriptedMessages::Expect(const QString& text, app::MsgAnswer answer) {
+    mExpected.push_back({text, answer});
+    return *this;
+}
+
+QStringList ScriptedMessages::Texts() const {
+    QStringList texts;
+    for (const auto& r : mShown) texts << r.text;
+    return texts;
+}
+
+ScriptedFiles::ScriptedFiles() {
+    app::SetFileDialogAnswerer([this](const app::FileDialogRequest& r) -> std::optional<QString> {
+        mRequests.push_back(r);
+        if (mChoices.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return std::nullopt;
+        }
+        auto next = mChoices.front();
+        mChoices.pop_front();
+        return next;
+    });
+}
+
+ScriptedFiles::~ScriptedFiles() {
+    app::SetFileDialogAnswerer({});
+    EXPECT_TRUE(mChoices.empty()) << "a scripted file choice was not used";
+}
+
+ScriptedFiles& ScriptedFiles::Choose(const QString& path) {
+    mChoices.push_back(path);
+    return *this;
+}
+
+ScriptedFiles& ScriptedFiles::Cancel() {
+    mChoices.push_back(std::nullopt);
+    return *this;
+}
+
+TempCurrentDir::TempCurrentDir() : mPrevious(QDir::currentPath()) {
+    if (!mDir.isValid() || !QDir::setCurrent(mDir.path())) throw std::runtime_error("no temporary directory");
+}
+
+TempCurrentDir::~TempCurrentDir() { QDir::setCurrent(mPrevious); }
+
+void MakeDataFolder(const QString& folder, const DataOptions& options) {
+    QDir().mkpath(folder);
+    const QString draw = QDir(folder).filePath(QLatin1String(store::DrawFileName));
+    const QString user = QDir(folder).filePath(QLatin1String(store::UserFileName));
+    store::CreateDrawDatabase(draw, TestPassword);
+    store::CreateUserDatabase(user);
+    if (options.history) store::AddDrawHistory(draw, TestPassword, options.historyEnd);
+    if (options.demoUsers) store::AddUsersWithEntries(user, store::DemoUsers());
+}
+
+std::vector<QStringList> Query(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    std::vector<QStringList> rows;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path.toStdString());
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw std::runtime_error("bad query: " + why);
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            row << (text ? QString::fromUtf8(text) : QString());
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+void Exec(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path.toStdString());
+    }
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const std::string why = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error("exec failed: " + why);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+RunningProgram::RunningProgram() {
+    app::SetProgramEndHandler([this](int code) { mExitCode = code; });
+}
+
+RunningProgram::~RunningProgram() {
+    mWindow.reset();
+    app::SetProgramEndHandler({});
+}
+
+bool RunningProgram::Start() {
+    mWindow = app::Main(mMm);
+    return mWindow != nullptr;
+}
+
+bool RunningProgram::Ended() const { return app::ProgramHasEnded(); }
+
+void OnNextModal(std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+#include "store/ModMain.h"
+
+class QWidget;
+namespace app {
+class frmmain;
+}
+
+namespace testing_support {
+
+// The password every test database is made with; the test program sets it as the DrawDbPassword setting.
+inline const QString TestPassword = QStringLiteral("test-draw-password");
+
+// Answers the program's message boxes as scripted, in order, and records every text shown. A message that
+// nobody expected fails the test (and is answered Ok, or No for a question).
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    // The next message must be exactly this text; it is answered so.
+    ScriptedMessages& Expect(const QString& text, app::MsgAnswer answer = app::MsgAnswer::Ok);
+    // Every message shown so far, in order.
+    const std::vector<app::MessageRequest>& Shown() const { return mShown; }
+    QStringList Texts() const;
+    // True when every expected message has been shown.
+    bool AllShown() const { return mExpected.empty(); }
+    void Clear() { mShown.clear(); }
+
+private:
+    struct Expected {
+        QString text;
+        app::MsgAnswer answer;
+    };
+    std::deque<Expected> mExpected;
+    std::vector<app::MessageRequest> mShown;
+};
+
+// Chooses the next file in the program's file dialogs (or cancels), recording each request.
+class ScriptedFiles {
+public:
+    ScriptedFiles();
+    ~ScriptedFiles();
+    ScriptedFiles& Choose(const QString& path);
+    ScriptedFiles& Cancel();
+    const std::vector<app::FileDialogRequest>& Requests() const { return mRequests; }
+
+private:
+    std::deque<std::optional<QString>> mChoices;
+    std::vector<app::FileDialogRequest> mRequests;
+};
+
+// A temporary folder that is the current directory while this object lives.
+class TempCurrentDir {
+public:
+    TempCurrentDir();
+    ~TempCurrentDir();
+    QString Path() const { return mDir.path(); }
+    QString File(const QString& name) const { return mDir.filePath(name); }
+
+private:
+    QTemporaryDir mDir;
+    QString mPrevious;
+};
+
+// What a data folder is made with.
+struct DataOptions {
+    bool history = false;      // a generated draw history up to historyEnd
+    QDate historyEnd{2015, 10, 7};
+    bool demoUsers = false;    // the two demo users and their entries
+};
+
+// Makes "drawdata.kdm" and "userdata.kdm" in folder with the database tool's own code.
+void MakeDataFolder(const QString& folder, const DataOptions& options = {});
+
+// Runs SQL on a database file, outside the program, and gives each row's values as text (NULL as an empty
+// string); for reading back what the program wrote, and for preparing a fixture.
+std::vector<QStringList> Query(const QString& path, const QString& sql);
+void Exec(const QString& path, const QString& sql);
+
+QByteArray FileBytes(const QString& path);
+
+// The program started as a user starts it: Main in the current directory. Records the end of the program
+// instead of ending the test.
+class RunningProgram {
+public:
+    RunningProgram();
+    ~RunningProgram();
+    // Runs Main; false when the program ended with the database message.
+    bool Start();
+    store::ModMain& Mm() { return mMm; }
+    app::frmmain* Window() { return mWindow.get(); }
+    bool Ended() const;
+    int ExitCode() const { return mExitCode; }
+
+private:
+    store::ModMain mMm;
+    std::unique_ptr<app::frmmain> mWindow;
+    int mExitCode = -1;
+};
+
+// Runs action on the next modal window that opens (the program's own dialogs), from a zero-delay timer, while
+// the code that opened it waits in the dialog.
+void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// The widget of that object name below root, failing the test when there is none.
+template <typename T>
+T* Find(QWidget* root, const QString& name);
+
+}  // namespace testing_support
+
+#include "support/Harness.inl"
