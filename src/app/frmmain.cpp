@@ -1,12 +1,238 @@
 #include "app/frmmain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/Colours.h"
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+#include "app/SectionMenuScreen.h"
+#include "app/StartScreen.h"
 #include "app/Texts.h"
+#include "app/Twips.h"
+#include "app/Widgets.h"
 
 namespace app {
+namespace {
+
+const char* const kSectionNames[5] = {"Add Draw to Records", "Draw Records", "Your Entries", "Entry Generator",
+                                      "Draw Analysis"};
+
+struct Suboption {
+    int top;
+    const char* caption;
+    int screen;
+};
+
+// The sub-options of each section: their Top, caption and screen; sections 1 to 5.
+const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
+    {{{1920, "Add Main Draw", 6}, {2290, "Add Thunderball Draw", 7}, {0, nullptr, 0}, {0, nullptr, 0}}},
+    {{{2400, "View Latest Draw", 8}, {2760, "View Any Single Draw", 9}, {3120, "View or Edit All Draws", 10},
+      {0, nullptr, 0}}},
+    {{{2880, "User Details", 11}, {3240, "Add New Entries", 18}, {3600, "View or Edit Entries", 13},
+      {3960, "Check Your Entries", 12}}},
+    {{{3360, "Main Draw", 26}, {0, nullptr, 0}, {0, nullptr, 0}, {0, nullptr, 0}}},
+    {{{3840, "Main Draw", 21}, {4200, "Thunderball Draw", 22}, {0, nullptr, 0}, {0, nullptr, 0}}},
+}};
+
+QPushButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessible,
+                           int left, int top, int width, int height) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    PlaceTw(b, left, top, width, height);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size());
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; background: transparent; }"
+                                    "QPushButton:pressed { padding-left: 1px; padding-top: 1px; }"));
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    return b;
+}
+
+}  // namespace
 
 frmmain::frmmain(store::ModMain& mm) : QWidget(nullptr), mm(mm) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(AppTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Tw(9135), Tw(6240));
+    SetColours(this, Qt::white, Qt::black);
+
+    BuildNavigationColumn();
+    BuildScreens();
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    Form_Load();
 }
+
+frmmain::~frmmain() = default;
+
+void frmmain::BuildNavigationColumn() {
+    mLeftframe = new QWidget(this);
+    mLeftframe->setObjectName(QStringLiteral("Leftframe"));
+    PlaceTw(mLeftframe, 0, 0, 2535, 6255);
+    SetColours(mLeftframe, NavyColour, Qt::white);
+
+    auto* logo = new ClickLabel(QString(), mLeftframe);
+    logo->setObjectName(QStringLiteral("Logo"));
+    PlaceTw(logo, 240, 120, 2055, 1095);
+    logo->setPixmap(LogoPicture(logo->size()));
+    logo->setAccessibleName(QStringLiteral("Kadrimo logo: start page"));
+    logo->setCursor(Qt::PointingHandCursor);
+    connect(logo, &ClickLabel::clicked, this, &frmmain::Logo_Click);
+
+    (new Line(mLeftframe, 240, 1320, 2280, 1320, QColor(192, 192, 255)))->setObjectName(QStringLiteral("Line2"));
+
+    for (int k = 0; k < 5; ++k) {
+        const QString name = QString::fromLatin1(kSectionNames[k]);
+        mButtons[size_t(k)] = PictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
+                                            SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
+                                            1440 + 480 * k, 2055, 375);
+        connect(mButtons[size_t(k)], &QPushButton::clicked, this, [this, k]() { ChooseSection(k + 1); });
+    }
+
+    for (int k = 0; k < 4; ++k) {
+        auto* s = new ClickLabel(QString(), mLeftframe);
+        s->setObjectName(QStringLiteral("Suboption%1").arg(k + 1));
+        s->setFont(Arial(9, Bold));
+        SetTextColour(s, Qt::white);
+        s->setCursor(Qt::PointingHandCursor);
+        MoveTw(s, 600, 0);
+        s->hide();
+        mSuboptions[size_t(k)] = s;
+        connect(s, &ClickLabel::clicked, this, [this, k]() { SuboptionClick(k + 1); });
+    }
+
+    mOptionmark = new Shape(Shape::Circle, mLeftframe);
+    mOptionmark->setObjectName(QStringLiteral("Optionmark"));
+    mOptionmark->SetFill(Qt::white);
+    mOptionmark->SetBorder(Qt::white);
+    PlaceTw(mOptionmark, 360, 0, 135, 135);
+    mOptionmark->hide();
+
+    auto* exit = PictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
+                               QStringLiteral("Exit"), 240, 5640, 375, 375);
+    connect(exit, &QPushButton::clicked, this, &frmmain::Exit_Click);
+}
+
+void frmmain::BuildScreens() {
+    // The loading panel lies below every screen panel and shows whenever none of them is visible.
+    mLoadingframe = new QWidget(this);
+    mLoadingframe->setObjectName(QStringLiteral("Loadingframe"));
+    PlaceTw(mLoadingframe, 2520, 0, 6615, 6255);
+    SetColours(mLoadingframe, PanelColour, Qt::black);
+    MakeLabel(mLoadingframe, QStringLiteral("LFlabel1"), QStringLiteral("Loading Data"), 1800, 1560, 3060, 555,
+              Arial(24, Bold), Qt::AlignHCenter | Qt::AlignTop)
+        ->setWordWrap(false);
+    MakeLabel(mLoadingframe, QStringLiteral("LFlabel2"), QStringLiteral("Please wait"), 2160, 2400, 2250, 495,
+              Arial(21.75), Qt::AlignHCenter | Qt::AlignTop)
+        ->setWordWrap(false);
+    mLoadingframe->hide();
+
+    mFrames[0] = new StartScreen(*this);
+    for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
+    for (int i = 6; i < ScreenCount; ++i)
+        if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+}
+
+void frmmain::Form_Load() {
+    mScrollBarWidth = qint16(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * TwipsPerPixel);
+    for (ScreenPanel* f : mFrames) f->hide();
+    mLoadingframe->show();
+    mSection = 0;
+    mScreenToShow = 0;
+    ShowSectionMenu();
+}
+
+void frmmain::ShowSectionMenu() {
+    mOptionmark->hide();
+    for (ClickLabel* s : mSuboptions) s->hide();
+
+    SetTopTw(mButtons[0], 1440);
+    for (int k = 2; k <= 5; ++k) {
+        int top = 1440 + 480 * (k - 1);
+        if (!(mSection == 0 || mSection > k - 1)) top += 1680;
+        SetTopTw(mButtons[size_t(k - 1)], top);
+    }
+
+    if (mSection >= 1 && mSection <= 5) {
+        for (int k = 0; k < 4; ++k) {
+            const Suboption& s = kSuboptions[size_t(mSection - 1)][size_t(k)];
+            if (!s.caption) continue;
+            ClickLabel* label = mSuboptions[size_t(k)];
+            label->setText(QString::fromLatin1(s.caption));
+            label->adjustSize();
+            SetTopTw(label, s.top);
+            label->show();
+        }
+    }
+
+    mScreenToShow = mSection;
+    mFrames[size_t(mSection)]->show();
+    ShowScreen();
+}
+
+void frmmain::ShowScreen() {
+    for (int i = 0; i < ScreenCount; ++i)
+        if (i != mScreenToShow) mFrames[size_t(i)]->hide();
+    repaint();
+    mFrames[size_t(mScreenToShow)]->Setup();
+}
+
+void frmmain::ChooseSection(int section) {
+    mSection = section;
+    ShowSectionMenu();
+}
+
+void frmmain::Button1_Click() { ChooseSection(1); }
+void frmmain::Button2_Click() { ChooseSection(2); }
+void frmmain::Button3_Click() { ChooseSection(3); }
+void frmmain::Button4_Click() { ChooseSection(4); }
+void frmmain::Button5_Click() { ChooseSection(5); }
+void frmmain::Logo_Click() { ChooseSection(0); }
+void frmmain::main_Click(int) { Logo_Click(); }
+
+void frmmain::SuboptionClick(int k) {
+    ClickLabel* label = mSuboptions[size_t(k - 1)];
+    SetTopTw(mOptionmark, TopTw(label) + 30);
+    mOptionmark->show();
+    if (mSection < 1 || mSection > 5) return;
+    const Suboption& s = kSuboptions[size_t(mSection - 1)][size_t(k - 1)];
+    if (!s.caption) return;
+    mScreenToShow = s.screen;
+    ShowScreen();
+}
+
+void frmmain::Suboption1_Click() { SuboptionClick(1); }
+void frmmain::Suboption2_Click() { SuboptionClick(2); }
+void frmmain::Suboption3_Click() { SuboptionClick(3); }
+void frmmain::Suboption4_Click() { SuboptionClick(4); }
+
+void frmmain::lab_Click(int index) {
+    switch (index) {
+        case 0: case 9: case 14: case 19: case 24:
+            return Suboption1_Click();
+        case 1: case 8: case 13: case 23:
+            return Suboption2_Click();
+        case 15: case 26:
+            return Suboption3_Click();
+        case 21:
+            return Suboption4_Click();
+        default:
+            return;  // descriptions do nothing
+    }
+}
+
+void frmmain::about_Click() {}
+void frmmain::advanced_Click() {}
+void frmmain::F0links_Click() {}
+void frmmain::Exit_Click() {}
+
+void frmmain::closeEvent(QCloseEvent* event) { event->accept(); }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -159,8 +160,14 @@ RunningProgram::~RunningProgram() {
 
 bool RunningProgram::Start() {
     mWindow = app::Main(mMm);
-    return mWindow != nullptr;
+    if (!mWindow) return false;
+    mWindow->activateWindow();
+    QApplication::setActiveWindow(mWindow.get());
+    if (!QTest::qWaitForWindowActive(mWindow.get())) ADD_FAILURE() << "the main window did not become active";
+    return true;
 }
+
+void ClickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 bool RunningProgram::Ended() const { return app::ProgramHasEnded(); }
 

@@ -112,6 +112,9 @@ private:
     int mExitCode = -1;
 };
 
+// A click of the left mouse button in the middle of a widget (a button, a clickable label, a box).
+void ClickOn(QWidget* widget);
+
 // Runs action on the next modal window that opens (the program's own dialogs), from a zero-delay timer, while
 // the code that opened it waits in the dialog.
 void OnNextModal(std::function<void(QWidget* modal)> action);

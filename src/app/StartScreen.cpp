@@ -1,0 +1,37 @@
+#include "app/StartScreen.h"
+
+#include "app/Colours.h"
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+#include "app/Twips.h"
+#include "app/frmmain.h"
+
+namespace app {
+
+StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
+    MakeLabel(this, QStringLiteral("labeltitle(0)"), QStringLiteral("Welcome to"), 1800, 240, 3015, 615, Arial(27.75));
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    PlaceTw(banner, 240, 1080, 6060, 2310);
+    banner->setPixmap(BannerPicture(banner->size()));
+    banner->setAccessibleName(QStringLiteral("Kadrimo 3"));
+
+    MakeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
+                             "Kadrimo logo above the buttons to return to this page."),
+              405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);
+
+    const QFont font = Arial(9.75, Bold);
+    auto* links = MakeButton(this, QStringLiteral("F0links"), QStringLiteral("Internet Links"), 105, 5730, 2085, 405,
+                             ButtonColour, font);
+    auto* advanced = MakeButton(this, QStringLiteral("advanced"), QStringLiteral("Advanced Options"), 2257, 5730,
+                                2085, 405, ButtonColour, font);
+    auto* about = MakeButton(this, QStringLiteral("about"), QStringLiteral("About..."), 4410, 5730, 2085, 405,
+                             ButtonColour, font);
+    connect(links, &QPushButton::clicked, &main, &frmmain::F0links_Click);
+    connect(advanced, &QPushButton::clicked, &main, &frmmain::advanced_Click);
+    connect(about, &QPushButton::clicked, &main, &frmmain::about_Click);
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Widgets.h"
+
+namespace app {
+
+class frmmain;
+
+// Screen 0, the start page: a welcome title, the banner, a hint, and the buttons "Internet Links",
+// "Advanced Options" and "About...".
+class StartScreen : public ScreenPanel {
+    Q_OBJECT
+public:
+    StartScreen(frmmain& main);
+};
+
+}  // namespace app
