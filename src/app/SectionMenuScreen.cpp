@@ -81,6 +81,7 @@ const Menu& MenuOf(int section) {
 
 constexpr int kLabelLeft = 1215;
 constexpr int kStemLeft = 600;
+constexpr int kWidestLabel = 6615 - kLabelLeft - 60;
 
 }  // namespace
 
@@ -91,7 +92,8 @@ SectionMenuScreen::SectionMenuScreen(frmmain& main, int section) : ScreenPanel(&
     title->setWordWrap(false);
 
     std::vector<int> branchHeights;
-    for (const MenuLabel& m : menu.labels) {
+    for (size_t n = 0; n < menu.labels.size(); ++n) {
+        const MenuLabel& m = menu.labels[n];
         auto* label = new ClickLabel(QString::fromUtf8(m.text), this);
         label->setObjectName(QStringLiteral("lab(%1)").arg(m.index));
         if (m.option) {
@@ -103,8 +105,13 @@ SectionMenuScreen::SectionMenuScreen(frmmain& main, int section) : ScreenPanel(&
         } else {
             label->setFont(Arial(12));
             label->setWordWrap(true);
-            const int height = label->heightForWidth(Tw(m.width)) * TwipsPerPixel;
-            PlaceTw(label, kLabelLeft, m.top, m.width, height);
+            // The text must not run into the next label. Where this font wraps a description onto one line
+            // more than the layout leaves room for, the label is widened (up to the panel's edge) instead.
+            const int room = (n + 1 < menu.labels.size() ? menu.labels[n + 1].top : 5865) - m.top;
+            int width = m.width;
+            while (label->heightForWidth(Tw(width)) * TwipsPerPixel > room && width < kWidestLabel)
+                width += TwipsPerPixel;
+            PlaceTw(label, kLabelLeft, m.top, width, label->heightForWidth(Tw(width)) * TwipsPerPixel);
         }
         const int index = m.index;
         connect(label, &ClickLabel::clicked, &main, [&main, index]() { main.lab_Click(index); });

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Twips.h"
+#include "app/Widgets.h"
+#include "app/frmmain.h"
+#include "support/Harness.h"
+
+using namespace testing_support;
+using app::frmmain;
+
+namespace {
+
+class NavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeDataFolder(dir.Path());
+        ASSERT_TRUE(program.Start());
+        w = program.Window();
+    }
+    QWidget* Widget(const QString& name) { return Find<QWidget>(w, name); }
+    int VisibleScreen() {
+        int shown = -1;
+        for (int i = 0; i < frmmain::ScreenCount; ++i)
+            if (w->Frame(i)->isVisible()) {
+                EXPECT_EQ(-1, shown) << "two screens show: " << shown << " and " << i;
+                shown = i;
+            }
+        return shown;
+    }
+    std::vector<int> ButtonTops() {
+        std::vector<int> tops;
+        for (int k = 1; k <= 5; ++k) tops.push_back(app::TopTw(Widget(QString("Button%1").arg(k))));
+        return tops;
+    }
+
+    TempCurrentDir dir;
+    ScriptedMessages messages;
+    RunningProgram program;
+    frmmain* w = nullptr;
+};
+
+TEST_F(NavigationTest, TheWindowIsFixedWithoutMaximiseAndOpensOnTheStartPage) {
+    EXPECT_EQ("Kadrimo 3", w->windowTitle());
+    EXPECT_EQ(QSize(609, 416), w->size());
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(0, VisibleScreen());
+    EXPECT_EQ((std::vector<int>{1440, 1920, 2400, 2880, 3360}), ButtonTops());
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Widget(QString("Suboption%1").arg(k))->isVisible());
+    EXPECT_FALSE(Widget("Optionmark")->isVisible());
+    EXPECT_TRUE(Widget("Loadingframe")->isVisible());
+    EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 15, w->mScrollBarWidth);
+}
+
+struct SectionCase {
+    int section;
+    std::vector<int> buttonTops;
+    std::vector<std::pair<int, const char*>> suboptions;  // Top and caption of each shown sub-option
+};
+
+TEST_F(NavigationTest, EachSectionButtonLaysOutTheColumnAndShowsItsMenu) {
+    const SectionCase cases[] = {
+        {1, {1440, 3600, 4080, 4560, 5040}, {{1920, "Add Main Draw"}, {2290, "Add Thunderball Draw"}}},
+        {2, {1440, 1920, 4080, 4560, 5040},
+         {{2400, "View Latest Draw"}, {2760, "View Any Single Draw"}, {3120, "View or Edit All Draws"}}},
+        {3, {1440, 1920, 2400, 4560, 5040},
+         {{2880, "User Details"}, {3240, "Add New Entries"}, {3600, "View or Edit Entries"},
+          {3960, "Check Your Entries"}}},
+        {4, {1440, 1920, 2400, 2880, 5040}, {{3360, "Main Draw"}}},
+        {5, {1440, 1920, 2400, 2880, 3360}, {{3840, "Main Draw"}, {4200, "Thunderball Draw"}}},
+    };
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.section);
+        ClickOn(Widget(QString("Button%1").arg(c.section)));
+        EXPECT_EQ(c.section, w->mSection);
+        EXPECT_EQ(c.section, VisibleScreen());
+        EXPECT_EQ(c.buttonTops, ButtonTops());
+        for (int k = 1; k <= 4; ++k) {
+            auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
+            if (k <= int(c.suboptions.size())) {
+                EXPECT_TRUE(s->isVisible());
+                EXPECT_EQ(c.suboptions[size_t(k - 1)].first, app::TopTw(s));
+                EXPECT_EQ(QString(c.suboptions[size_t(k - 1)].second), s->text());
+            } else {
+                EXPECT_FALSE(s->isVisible());
+            }
+        }
+        EXPECT_FALSE(Widget("Optionmark")->isVisible());
+    }
+}
+
+TEST_F(NavigationTest, SubOptionsMarkThemselvesAndChooseTheirScreen) {
+    // Section, sub-option, screen; 0 where the section has no such sub-option.
+    const int table[5][4] = {{6, 7, 0, 0}, {8, 9, 10, 0}, {11, 18, 13, 12}, {26, 0, 0, 0}, {21, 22, 0, 0}};
+    for (int section = 1; section <= 5; ++section) {
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(QString("section %1 sub-option %2").arg(section).arg(k).toStdString());
+            if (table[section - 1][k - 1] == 0) continue;
+            ClickOn(Widget(QString("Button%1").arg(section)));
+            auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
+            ClickOn(s);
+            EXPECT_EQ(table[section - 1][k - 1], w->mScreenToShow);
+            EXPECT_TRUE(Widget("Optionmark")->isVisible());
+            EXPECT_EQ(app::TopTw(s) + 30, app::TopTw(Widget("Optionmark")));
+            const int shown = VisibleScreen();
+            EXPECT_TRUE(shown == -1 || shown == w->mScreenToShow) << shown;
+        }
+    }
+}
+
+TEST_F(NavigationTest, ASectionButtonClickedAgainReturnsToItsMenuAndClearsTheMark) {
+    ClickOn(Widget("Button3"));
+    ClickOn(Widget("Suboption3"));
+    EXPECT_TRUE(Widget("Optionmark")->isVisible());
+    ClickOn(Widget("Button3"));
+    EXPECT_EQ(3, VisibleScreen());
+    EXPECT_EQ(3, w->mScreenToShow);
+    EXPECT_FALSE(Widget("Optionmark")->isVisible());
+    EXPECT_TRUE(Widget("Suboption4")->isVisible());
+}
+
+TEST_F(NavigationTest, MenuTitlesActAsTheirSubOptionsAndDescriptionsDoNothing) {
+    // Menu label index, its menu, and the screen its click chooses (0: a description, nothing happens).
+    const std::tuple<int, int, int> table[] = {
+        {0, 1, 6},    {1, 1, 7},    {2, 1, 0},    {3, 1, 0},    {4, 1, 0},
+        {9, 2, 8},    {8, 2, 9},    {26, 2, 10},  {7, 2, 0},    {6, 2, 0},   {5, 2, 0},  {25, 2, 0},
+        {14, 3, 11},  {13, 3, 18},  {15, 3, 13},  {21, 3, 12},  {12, 3, 0},  {11, 3, 0}, {10, 3, 0},
+        {20, 3, 0},   {22, 3, 0},
+        {19, 4, 26},  {17, 4, 0},   {16, 4, 0},
+        {24, 5, 21},  {23, 5, 22},  {28, 5, 0},   {29, 5, 0},   {30, 5, 0},
+    };
+    for (auto [index, menu, screen] : table) {
+        SCOPED_TRACE(index);
+        ClickOn(Widget(QString("Button%1").arg(menu)));
+        auto* label = Find<QLabel>(w->Frame(menu), QString("lab(%1)").arg(index));
+        ClickOn(label);
+        if (screen == 0) {
+            EXPECT_EQ(menu, w->mScreenToShow);
+            EXPECT_EQ(menu, VisibleScreen());
+            EXPECT_FALSE(Widget("Optionmark")->isVisible());
+        } else {
+            EXPECT_EQ(screen, w->mScreenToShow);
+            EXPECT_TRUE(Widget("Optionmark")->isVisible());
+        }
+    }
+    EXPECT_EQ(nullptr, w->findChild<QLabel*>("lab(18)"));
+    EXPECT_EQ(nullptr, w->findChild<QLabel*>("lab(27)"));
+}
+
+TEST_F(NavigationTest, TheLogoAndGoToStartScreenReturnToTheStartPage) {
+    for (int section = 1; section <= 5; ++section) {
+        ClickOn(Widget(QString("Button%1").arg(section)));
+        ClickOn(Find<QPushButton>(w->Frame(section), QString("main(%1)").arg(section - 1)));
+        EXPECT_EQ(0, w->mSection);
+        EXPECT_EQ(0, VisibleScreen());
+        EXPECT_EQ((std::vector<int>{1440, 1920, 2400, 2880, 3360}), ButtonTops());
+        ClickOn(Widget(QString("Button%1").arg(section)));
+        ClickOn(Widget("Logo"));
+        EXPECT_EQ(0, VisibleScreen());
+        EXPECT_FALSE(Widget("Suboption1")->isVisible());
+    }
+}
+
+TEST_F(NavigationTest, TheMenusHoldTheirTitlesAndTexts) {
+    const std::pair<int, const char*> titles[] = {{1, "Add Draw to Records"}, {2, "Draw Records"}, {3, "Your Entries"},
+                                                  {4, "Entry Generator"},     {5, "Draw Analysis"}};
+    for (auto [k, title] : titles) {
+        auto* label = Find<QLabel>(w->Frame(k), QString("labeltitle(%1)").arg(k));
+        EXPECT_EQ(QString(title), label->text());
+        EXPECT_EQ(480, app::TopTw(label));
+        EXPECT_EQ("Go to Start Screen", Find<QPushButton>(w->Frame(k), QString("main(%1)").arg(k - 1))->text());
+    }
+    EXPECT_EQ("Use any of a  number of different build methods to create entries and then store them under any user.",
+              Find<QLabel>(w->Frame(4), "lab(16)")->text());
+    EXPECT_EQ("Welcome to", Find<QLabel>(w->Frame(0), "labeltitle(0)")->text());
+    EXPECT_EQ("Loading Data", Find<QLabel>(w, "LFlabel1")->text());
+    EXPECT_EQ("Please wait", Find<QLabel>(w, "LFlabel2")->text());
+}
+
+}  // namespace
