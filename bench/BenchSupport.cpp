@@ -1,0 +1,49 @@
+#include "BenchSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "store/DatabaseMaker.h"
+#include "store/ModMain.h"
+
+namespace bench {
+
+struct Ratio {
+    QString name, numerator, denominator;
+};
+std::vector<Ratio>& Ratios() {
+    static std::vector<Ratio> ratios;
+    return ratios;
+}
+
+QString LargeDataFolder() {
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        const QString draw = dir.filePath(QLatin1String(store::DrawFileName));
+        const QString user = dir.filePath(QLatin1String(store::UserFileName));
+        store::CreateDrawDatabase(draw, BenchPassword);
+        store::CreateUserDatabase(user);
+        store::AddDrawHistory(draw, BenchPassword, store::DrawCounts{32000, 30000});
+        std::vector<store::DemoUser> users;
+        for (int i = 1; i <= 50; ++i) users.push_back({QStringLiteral("Player %1").arg(i), 1000, 400});
+        store::AddUsersWithEntries(user, users);
+        made = true;
+    }
+    return dir.path();
+}
+
+void RegisterRatio(const QString& name, const QString& numerator, const QString& denominator) {
+    Ratios().push_back({name, numerator, denominator});
+}
+
+bool RunQuiet(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+}  // namespace bench
