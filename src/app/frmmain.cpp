@@ -140,10 +140,11 @@ void frmmain::BuildScreens() {
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
     for (int i = 6; i < ScreenCount; ++i) {
         if (mFrames[size_t(i)]) continue;
+        ScreenPanel*& frame = mFrames[size_t(i)];
         switch (i) {
-            case entries::UserDetailsScreen::ScreenNumber: mFrames[size_t(i)] = new entries::UserDetailsScreen(*this); break;
-            case entries::AddEntryScreen::ScreenNumber: mFrames[size_t(i)] = new entries::AddEntryScreen(*this); break;
-            default: mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
+            case entries::UserDetailsScreen::ScreenNumber: frame = new entries::UserDetailsScreen(*this); break;
+            case entries::AddEntryScreen::ScreenNumber: frame = new entries::AddEntryScreen(*this); break;
+            default: frame = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
         }
     }
 }

@@ -37,8 +37,8 @@ const QString kDayCaptions[7] = {QStringLiteral(" Monday"),   QStringLiteral(" T
                                  QStringLiteral(" Sunday")};
 const QString kClearAll = QStringLiteral("Clear All");
 const QString kSelectAll = QStringLiteral("Select All");
-const QString kBall = QStringLiteral("Ball ");  // followed by the ball's number
-const QString kBall6 = QStringLiteral("Ball 6");
+const QString kBallCaptions[6] = {QStringLiteral("Ball 1"), QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),
+                                  QStringLiteral("Ball 4"), QStringLiteral("Ball 5"), QStringLiteral("Ball 6")};
 const QString kStore = QStringLiteral("Store");
 const QString kClearBallValues = QStringLiteral("Clear Ball Values");
 
@@ -50,7 +50,8 @@ const QString kNoEntriesStored = QStringLiteral("This user has no entries stored
 
 const QString kNoUserProfile = QStringLiteral("You cannot store entries until you have created a user profile.");
 const QString kUpToLimit = QStringLiteral("This user is up to the spend limit.");
-const QString kUpToLimitNotStored = QStringLiteral("This user is up to the spend limit, so this entry has NOT been stored.");
+const QString kUpToLimitNotStored =
+    QStringLiteral("This user is up to the spend limit, so this entry has NOT been stored.");
 const QString kGoToUserDetails =
     QStringLiteral("Go to 'User Details' to change the spend limit, or choose another user.");
 const QString kMainBallRange = QStringLiteral("Ball values must be between 1 and 49");
@@ -102,8 +103,8 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
 
     const int userdataLefts[3] = {105, 90, 105}, userdataTops[3] = {1755, 1995, 2235};
     for (int k = 0; k < 3; ++k) {
-        F18userdata[size_t(k)] = MakeLabel(this, QStringLiteral("F18userdata(%1)").arg(k), QString(),
-                                           userdataLefts[k], userdataTops[k], 3540, 225, caption);
+        F18userdata[size_t(k)] = MakeLabel(this, QStringLiteral("F18userdata(%1)").arg(k), QString(), userdataLefts[k],
+                                           userdataTops[k], 3540, 225, caption);
         F18userdata[size_t(k)]->setWordWrap(false);
     }
     F18userdata[2]->setText(kAlterLimitHint);
@@ -129,7 +130,8 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
         PlaceTw(day, 3855, dayTops[k], width, k == 0 ? 195 : 225);
         F18day[size_t(k)] = day;
     }
-    F18clearday = MakeButton(this, QStringLiteral("F18clearday"), kClearAll, 5175, 2700, 915, 390, PanelColour, caption);
+    F18clearday =
+        MakeButton(this, QStringLiteral("F18clearday"), kClearAll, 5175, 2700, 915, 390, PanelColour, caption);
     F18selallday =
         MakeButton(this, QStringLiteral("F18selallday"), kSelectAll, 5160, 3120, 915, 390, PanelColour, caption);
 
@@ -141,14 +143,14 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
         F18ball[size_t(i)] = disc;
     }
     for (int i = 1; i <= 6; ++i) {
-        F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kBall + QString::number(i),
+        F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kBallCaptions[i - 1],
                                        kMainCaptions[i - 1], CaptionTop, 480, 225, caption);
         F18blab[size_t(i)]->setWordWrap(false);
         auto* box = new NumberBox(this);
         box->setObjectName(QStringLiteral("F18ent(%1)").arg(i));
         box->setFont(Arial(12, Bold));
         PlaceTw(box, kMainBoxes[i - 1], BoxTop, 570, 375);
-        box->setAccessibleName(kBall + QString::number(i));
+        box->setAccessibleName(kBallCaptions[i - 1]);
         F18ent[size_t(i)] = box;
         connect(box, &NumberBox::lostFocus, this, [this, i]() { F18ent_LostFocus(i); });
         connect(box, &NumberBox::enterPressed, this, [this, i]() { F18ent_KeyPress(i, KeyEnter); });
@@ -200,8 +202,7 @@ void AddEntryScreen::SetupAddEntryScreen() {
         ShowMessage(kNoUserProfile);
         return;
     }
-    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
-        F18user->addItem(users.Fields(UserNameColumn).toString());
+    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) F18user->addItem(users.Fields(UserNameColumn).toString());
     F18user->setCurrentIndex(0);
     F18user_Click();
 
@@ -270,8 +271,8 @@ void AddEntryScreen::PlaceBalls(const int (&discs)[6], const int (&boxes)[6], co
 void AddEntryScreen::LayoutMainEntryBalls() {
     PlaceBalls(kMainDiscs, kMainBoxes, kMainCaptions);
     app::ResizeTw(F18blab[6], 480, 225);
-    F18blab[6]->setText(kBall6);
-    F18ent[6]->setAccessibleName(kBall6);
+    F18blab[6]->setText(kBallCaptions[5]);
+    F18ent[6]->setAccessibleName(kBallCaptions[5]);
 }
 
 void AddEntryScreen::LayoutThunderballEntryBalls() {
@@ -383,7 +384,8 @@ void AddEntryScreen::F18store_Click() {
     }
 
     if (mainDraw)
-        for (int i = 1; i <= 6; ++i) PaintBall(i, app::BallBandColour(BallNumber(i), F18ball[size_t(i)]->Fill()), Qt::black);
+        for (int i = 1; i <= 6; ++i)
+            PaintBall(i, app::BallBandColour(BallNumber(i), F18ball[size_t(i)]->Fill()), Qt::black);
 
     bool anyDay = false;
     for (QCheckBox* day : F18day) anyDay = anyDay || day->isChecked();

@@ -58,12 +58,12 @@ private:
     QComboBox* F18type = nullptr;
     QLabel* F18label4 = nullptr;
     app::Shape* Shape1 = nullptr;
-    std::array<QCheckBox*, 7> F18day{};      // 0 Monday to 6 Sunday
+    std::array<QCheckBox*, 7> F18day{};  // 0 Monday to 6 Sunday
     QPushButton* F18clearday = nullptr;
     QPushButton* F18selallday = nullptr;
-    std::array<QLabel*, 7> F18blab{};        // elements 1 to 6
-    std::array<app::Shape*, 7> F18ball{};    // elements 1 to 6
-    std::array<app::NumberBox*, 7> F18ent{}; // elements 1 to 6
+    std::array<QLabel*, 7> F18blab{};         // elements 1 to 6
+    std::array<app::Shape*, 7> F18ball{};     // elements 1 to 6
+    std::array<app::NumberBox*, 7> F18ent{};  // elements 1 to 6
     QPushButton* F18store = nullptr;
     QPushButton* F18reset = nullptr;
 };

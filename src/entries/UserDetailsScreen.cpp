@@ -106,8 +106,10 @@ UserDetailsScreen::UserDetailsScreen(app::frmmain& main) : ScreenPanel(&main, Sc
     F11entrycount = makeBox("F11entrycount", 4560, 3660, 825, 315, kCurrentNumberOfEntries);
     F11entrycount->setReadOnly(true);
 
-    F11storenu = MakeButton(this, QStringLiteral("F11storenu"), kStoreNewUser, 4140, 4395, 1755, 405, ButtonColour, font);
-    F11storech = MakeButton(this, QStringLiteral("F11storech"), kStoreChanges, 4140, 4395, 1755, 405, ButtonColour, font);
+    F11storenu =
+        MakeButton(this, QStringLiteral("F11storenu"), kStoreNewUser, 4140, 4395, 1755, 405, ButtonColour, font);
+    F11storech =
+        MakeButton(this, QStringLiteral("F11storech"), kStoreChanges, 4140, 4395, 1755, 405, ButtonColour, font);
     F11adduser = MakeButton(this, QStringLiteral("F11adduser"), kAddNewUser, 810, 4560, 1650, 405, ButtonColour, font);
     F11edituser = MakeButton(this, QStringLiteral("F11edituser"), kEditUser, 810, 5055, 1650, 405, ButtonColour, font);
     F11deleteuser =
@@ -116,7 +118,7 @@ UserDetailsScreen::UserDetailsScreen(app::frmmain& main) : ScreenPanel(&main, Sc
     (new Line(this, 3315, 945, 3315, 6045))->setObjectName(QStringLiteral("Line4"));
 
     // Tab order as the screen lists it, the count box last.
-    QWidget* order[] = {F11list,     F11seluser,  F11spend,      F11storenu,   F11storech,
+    QWidget* order[] = {F11list,    F11seluser,  F11spend,      F11storenu,   F11storech,
                         F11adduser, F11edituser, F11deleteuser, F11entrycount};
     for (size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
 

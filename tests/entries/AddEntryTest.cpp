@@ -106,7 +106,8 @@ TEST_F(AddEntries, AUserAtHisLimitIsWarnedAndNothingIsStoredForHim) {
         messages.Expect(kNotStored);
         ClickOn(q.W<QPushButton>("F18store"));
         // Refused also with a complete entry.
-        for (int i = 1; i <= 6; ++i) TypeInto(q.W<app::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)), QString::number(i));
+        for (int i = 1; i <= 6; ++i)
+            TypeInto(q.W<app::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)), QString::number(i));
         ClickOn(q.W<QCheckBox>("F18day(0)"));
         messages.Expect(kNotStored);
         ClickOn(q.W<QPushButton>("F18store"));
@@ -151,8 +152,9 @@ TEST_F(AddEntries, AMainEntryIsStoredSortedWithItsDaysAndTheScreenIsCleared) {
     ClickOn(Day(0));
     messages.Expect(kStored);
     ClickOn(Button("F18store"));
-    EXPECT_EQ((std::vector<QStringList>{{"8", "2", "1", "1", "3", "7", "12", "30", "49", "1", "0", "0", "0", "0", "0", "0"}}),
-              p.Rows("SELECT * FROM entries WHERE EntryId = 8"));
+    EXPECT_EQ(
+        (std::vector<QStringList>{{"8", "2", "1", "1", "3", "7", "12", "30", "49", "1", "0", "0", "0", "0", "0", "0"}}),
+        p.Rows("SELECT * FROM entries WHERE EntryId = 8"));
     EXPECT_EQ("This user has 1 entries stored.", Caption("F18userdata(0)"));
     EXPECT_EQ((QStringList{"", "", "", "", "", ""}), Texts());
     for (int i = 1; i <= 6; ++i) {
@@ -183,7 +185,8 @@ TEST_F(AddEntries, WithNoDayTheEntryIsRefusedAfterTheSortAndRecolour) {
     ClickOn(Day(6));
     messages.Expect(kStored);
     ClickOn(Button("F18store"));
-    EXPECT_EQ((std::vector<QStringList>{{"1", "3", "7", "12", "30", "49"}}), Entries("Ball1, Ball2, Ball3, Ball4, Ball5, Ball6"));
+    EXPECT_EQ((std::vector<QStringList>{{"1", "3", "7", "12", "30", "49"}}),
+              Entries("Ball1, Ball2, Ball3, Ball4, Ball5, Ball6"));
     EXPECT_EQ((std::vector<QStringList>{{"0", "0", "0", "0", "0", "0", "1"}}),
               Entries("DrawMonday, DrawTuesday, DrawWednesday, DrawThursday, DrawFriday, DrawSaturday, DrawSunday"));
     EXPECT_EQ("1", Entries("EntryId")[0][0]) << "the first entry of an empty table";
@@ -198,10 +201,10 @@ TEST_F(AddEntries, TheLostFocusCheckOfAMainBox) {
         QColor colour;  // of box and disc after the check
         bool refused;
     };
-    const Case cases[] = {{"", kGrey, false},       {"12abc", kLightBlue, false}, {"9.5", kLightBlue, false},
-                          {"25", kPink, false},     {"1", kWhite, false},         {"49", kLightYellow, false},
-                          {"50", kGrey, true},      {"0", kGrey, true},           {"0.5", kGrey, true},
-                          {"-7", kGrey, true},      {"abc", kGrey, true},         {"49.01", kGrey, true}};
+    const Case cases[] = {{"", kGrey, false},   {"12abc", kLightBlue, false}, {"9.5", kLightBlue, false},
+                          {"25", kPink, false}, {"1", kWhite, false},         {"49", kLightYellow, false},
+                          {"50", kGrey, true},  {"0", kGrey, true},           {"0.5", kGrey, true},
+                          {"-7", kGrey, true},  {"abc", kGrey, true},         {"49.01", kGrey, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TypeInto(Box(2), c.text);
@@ -229,10 +232,9 @@ TEST_F(AddEntries, RepeatedAndMissingMainNumbersAreRefusedUnsorted) {
     ScriptedMessages messages;
     Open();
     ClickOn(Day(2));
-    for (const QStringList& texts : {QStringList{"30", "7", "49", "12", "07", "3"},
-                                     QStringList{"30", "7", "49", "12", "7abc", "3"},
-                                     QStringList{"30", "7", "49", "12", "7.0", "3"},
-                                     QStringList{"30", "7", "", "12", "1", "3"}}) {
+    for (const QStringList& texts :
+         {QStringList{"30", "7", "49", "12", "07", "3"}, QStringList{"30", "7", "49", "12", "7abc", "3"},
+          QStringList{"30", "7", "49", "12", "7.0", "3"}, QStringList{"30", "7", "", "12", "1", "3"}}) {
         SCOPED_TRACE(texts.join(' ').toStdString());
         ClickOn(Button("F18reset"));
         TypeBalls(texts);
@@ -254,7 +256,8 @@ TEST_F(AddEntries, AThunderballEntryIsStoredWithTheThunderballLast) {
     ClickOn(Day(5));
     messages.Expect(kStored);
     ClickOn(Button("F18store"));
-    EXPECT_EQ((std::vector<QStringList>{{"1", "1", "2", "1", "5", "12", "20", "33", "12", "0", "0", "0", "0", "1", "1", "0"}}),
+    EXPECT_EQ((std::vector<QStringList>{
+                  {"1", "1", "2", "1", "5", "12", "20", "33", "12", "0", "0", "0", "0", "1", "1", "0"}}),
               Entries());
     EXPECT_EQ("Thunderball", Type()->currentText()) << "the draw type stays";
     EXPECT_EQ("Thunderball", Caption("F18blab(6)"));
@@ -274,10 +277,13 @@ TEST_F(AddEntries, TheLostFocusCheckOfTheThunderballBoxes) {
         const char* message;  // empty when accepted
     };
     const Case cases[] = {
-        {1, "34", kNavy, Qt::white, ""},        {1, "0.5", kNavy, Qt::white, ""},
-        {1, "34.5", kNavy, Qt::white, ""},      {1, "35", kGrey, Qt::white, "Main ball values must be between 1 and 34"},
+        {1, "34", kNavy, Qt::white, ""},
+        {1, "0.5", kNavy, Qt::white, ""},
+        {1, "34.5", kNavy, Qt::white, ""},
+        {1, "35", kGrey, Qt::white, "Main ball values must be between 1 and 34"},
         {1, "0", kGrey, Qt::white, "Main ball values must be between 1 and 34"},
-        {6, "14", kRed, Qt::black, ""},         {6, "14.9", kRed, Qt::black, ""},
+        {6, "14", kRed, Qt::black, ""},
+        {6, "14.9", kRed, Qt::black, ""},
         {6, "15", kGrey, Qt::white, "Thunderball value must be between 1 and 14"},
         {6, "-1", kGrey, Qt::white, "Thunderball value must be between 1 and 14"},
         {6, "", kGrey, Qt::white, ""},
@@ -306,11 +312,10 @@ TEST_F(AddEntries, ThunderballNumbersTheBoxesAcceptAreStillCheckedByTheStore) {
     Open();
     PickFromList(Type(), "Thunderball");
     ClickOn(Day(0));
-    for (const QStringList& texts : {QStringList{"0.5", "12", "20", "33", "1", "12"},
-                                     QStringList{"5", "12", "20", "34.5", "1", "12"},
-                                     QStringList{"5", "12", "20", "33", "1", "14.5"},
-                                     QStringList{"5", "12", "20", "12", "1", "3"},
-                                     QStringList{"5", "12", "20", "33", "1", ""}}) {
+    for (const QStringList& texts :
+         {QStringList{"0.5", "12", "20", "33", "1", "12"}, QStringList{"5", "12", "20", "34.5", "1", "12"},
+          QStringList{"5", "12", "20", "33", "1", "14.5"}, QStringList{"5", "12", "20", "12", "1", "3"},
+          QStringList{"5", "12", "20", "33", "1", ""}}) {
         SCOPED_TRACE(texts.join(' ').toStdString());
         ClickOn(Button("F18reset"));
         TypeBalls(texts);
@@ -324,7 +329,8 @@ TEST_F(AddEntries, ThunderballNumbersTheBoxesAcceptAreStillCheckedByTheStore) {
     TypeBalls({"34", "1", "14", "2", "3", "1"});
     messages.Expect(kStored);
     ClickOn(Button("F18store"));
-    EXPECT_EQ((std::vector<QStringList>{{"1", "2", "3", "14", "34", "1"}}), Entries("Ball1, Ball2, Ball3, Ball4, Ball5, Ball6"));
+    EXPECT_EQ((std::vector<QStringList>{{"1", "2", "3", "14", "34", "1"}}),
+              Entries("Ball1, Ball2, Ball3, Ball4, Ball5, Ball6"));
 }
 
 TEST_F(AddEntries, ADrawTypeSwitchClearsTheEntryAndLaysTheBallsOutAgain) {
@@ -426,8 +432,9 @@ TEST_F(AddEntries, AStoreTheDatabaseRefusesAddsNothingAndKeepsTheEntry) {
     Open();
     TypeBalls({"30", "7", "49", "12", "1", "3"});
     ClickOn(Day(0));
-    messages.Expect("This entry could not be stored, so nothing has been added. The numbers and days are kept.\r\n"
-                    "refused");
+    messages.Expect(
+        "This entry could not be stored, so nothing has been added. The numbers and days are kept.\r\n"
+        "refused");
     ClickOn(Button("F18store"));
     EXPECT_EQ(1u, Entries().size());
     EXPECT_EQ(1, p.program.Mm().EntriesRs->RecordCount());
@@ -450,9 +457,9 @@ TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
     // Every message is answered OK: what counts here is what reaches the file.
     app::SetMessageAnswerer([](const app::MessageRequest&) { return app::MsgAnswer::Ok; });
     const QString huge = QString(400, QLatin1Char('9'));
-    const QStringList bad{"",    " ",    "0",    "-1",   "50",    "49.5",  "0.99", "abc",   "+",   ".",
-                          "-0",  "1e3",  "7",    "07",   " 7",    "+7",    "7.0",  "7abc",  "1,5", "\u0663",
-                          "３",  huge,   "34.5", "14.5", "15",    "0x10",  "12 13", "-49", "1e-400"};
+    const QStringList bad{"",   " ",   "0",    "-1",   "50", "49.5", "0.99",  "abc",  "+",     ".",
+                          "-0", "1e3", "7",    "07",   " 7", "+7",   "7.0",   "7abc", "1,5",   "\u0663",
+                          "３", huge,  "34.5", "14.5", "15", "0x10", "12 13", "-49",  "1e-400"};
     int attempts = 0;
     for (const char* type : {"Main", "Thunderball"}) {
         PickFromList(Type(), type);

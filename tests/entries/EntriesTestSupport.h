@@ -47,7 +47,9 @@ public:
         win = program.Window();
     }
     template <typename T>
-    T* W(const QString& name) { return Find<T>(win, name); }
+    T* W(const QString& name) {
+        return Find<T>(win, name);
+    }
     app::frmmain& Main() { return *win; }
 
     // "Your Entries", then the sub-option k (1 "User Details", 2 "Add New Entries").

@@ -12,7 +12,8 @@ const QString kSelectUserFirst = QStringLiteral("Select a user first.");
 const QString kDeleteQuestion =
     QStringLiteral("Are you sure you want to delete this user\r\nand all entries stored with it?");
 const QString kNameUsed = QStringLiteral("This user name has already been used, please retry");
-const QString kUserExists = QStringLiteral("There is already a user with this name.\r\nTry another name and try again.");
+const QString kUserExists =
+    QStringLiteral("There is already a user with this name.\r\nTry another name and try again.");
 const QString kInvalidName = QStringLiteral("Invalid user name, please retry.");
 const QString kTooManyEntries = QStringLiteral(
     "This user already has more entries than you have specified as the maximum.\r\n"
@@ -33,7 +34,9 @@ protected:
     QLineEdit* CountBox() { return p.W<QLineEdit>("F11entrycount"); }
     QPushButton* Button(const char* name) { return p.W<QPushButton>(name); }
     QString Caption(const char* name) { return p.W<QLabel>(name)->text(); }
-    std::vector<QStringList> Users() { return p.Rows("SELECT UserId, UserName, EntryLimit FROM users ORDER BY UserId"); }
+    std::vector<QStringList> Users() {
+        return p.Rows("SELECT UserId, UserName, EntryLimit FROM users ORDER BY UserId");
+    }
 
     // Picks the user in row, then "Edit User", then types a new name and limit over the old ones.
     void EditUser(int row, const QString& name, const QString& limit) {
@@ -238,7 +241,8 @@ TEST_F(UserDetails, NewUsersTakeTheNextKeyAndTheLimitAsANumber) {
         TypeInto(NameBox(), c.name);
         TypeInto(LimitBox(), c.limit);
         ClickOn(Button("F11storenu"));
-        const auto rows = p.Rows(QStringLiteral("SELECT UserId, UserName, EntryLimit FROM users WHERE UserId = %1").arg(key));
+        const auto rows =
+            p.Rows(QStringLiteral("SELECT UserId, UserName, EntryLimit FROM users WHERE UserId = %1").arg(key));
         ASSERT_EQ(1u, rows.size());
         EXPECT_EQ((QStringList{QString::number(key), c.name, c.stored}), rows[0]);
         EXPECT_FALSE(Button("F11storenu")->isVisible()) << "back in show mode";
@@ -304,8 +308,7 @@ TEST_F(UserDetails, StoreChangesForAUserThatIsNotStoredStoresNothing) {
     ClickOn(Button("F11edituser"));
     EXPECT_EQ("Nobody", p.Main().mOldUserName);
     const QByteArray before = FileBytes(p.UserDb());
-    messages.Expect(
-        "The user to be changed was not found among the stored users, so nothing has been stored.");
+    messages.Expect("The user to be changed was not found among the stored users, so nothing has been stored.");
     ClickOn(Button("F11storech"));
     EXPECT_EQ(before, FileBytes(p.UserDb()));
     EXPECT_TRUE(Button("F11storech")->isVisible());
