@@ -15,6 +15,8 @@
 #include "app/Texts.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "entries/AddEntryScreen.h"
+#include "entries/UserDetailsScreen.h"
 
 namespace app {
 namespace {
@@ -136,8 +138,15 @@ void frmmain::BuildScreens() {
 
     mFrames[0] = new StartScreen(*this);
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
-    for (int i = 6; i < ScreenCount; ++i)
-        if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    for (int i = 6; i < ScreenCount; ++i) {
+        if (mFrames[size_t(i)]) continue;
+        ScreenPanel*& frame = mFrames[size_t(i)];
+        switch (i) {
+            case entries::UserDetailsScreen::ScreenNumber: frame = new entries::UserDetailsScreen(*this); break;
+            case entries::AddEntryScreen::ScreenNumber: frame = new entries::AddEntryScreen(*this); break;
+            default: frame = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
+        }
+    }
 }
 
 void frmmain::Form_Load() {
