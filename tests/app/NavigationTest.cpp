@@ -17,7 +17,8 @@ namespace {
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MakeDataFolder(dir.Path());
+        // With users, the screens that need one show themselves instead of sending the user to "User Details".
+        MakeDataFolder(dir.Path(), {.history = true, .demoUsers = true});
         ASSERT_TRUE(program.Start());
         w = program.Window();
     }
