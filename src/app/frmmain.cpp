@@ -15,6 +15,7 @@
 #include "app/Texts.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "entries/CheckEntriesScreen.h"
 
 namespace app {
 namespace {
@@ -136,8 +137,13 @@ void frmmain::BuildScreens() {
 
     mFrames[0] = new StartScreen(*this);
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
-    for (int i = 6; i < ScreenCount; ++i)
-        if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    for (int i = 6; i < ScreenCount; ++i) {
+        if (mFrames[size_t(i)]) continue;
+        if (i == 12)
+            mFrames[size_t(i)] = new entries::CheckEntriesScreen(*this);
+        else
+            mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    }
 }
 
 void frmmain::Form_Load() {
