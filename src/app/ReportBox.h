@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QTextCursor>
 #include <QTextEdit>
+#include <vector>
 
 namespace app {
 
@@ -24,11 +26,28 @@ public:
     // Bold on or off for what is written next.
     void SetSelBold(bool bold);
 
+    // A long report written piece by piece: between BeginBatch and EndBatch the pieces written at the end are
+    // gathered and go into the box in one step at EndBatch, so that the box lays its text out once instead of
+    // after every piece. Text and TextLength include what is gathered.
+    void BeginBatch();
+    void EndBatch();
+
 private:
     QTextCharFormat Format(bool bold) const;
+    void Flush();
 
     QTextCursor mCaret;
     bool mBold = false;
+
+    struct Run {
+        QString text;
+        bool bold;
+    };
+    bool mBatching = false;
+    bool mCaretAtEnd = true;   // in a batch: the caret stands at the end of the gathered text
+    bool mReplace = false;     // in a batch: the gathered text replaces the whole text
+    std::vector<Run> mPending;
+    int mPendingLength = 0;
 };
 
 }  // namespace app

@@ -235,6 +235,13 @@ void CheckEntriesScreen::F12check_Click() {
     F12clear->show();
     F12print->show();
 
+    // The report is gathered and goes into the box in one step when the check ends.
+    struct Batch {
+        app::ReportBox* box;
+        explicit Batch(app::ReportBox* b) : box(b) { box->BeginBatch(); }
+        ~Batch() { box->EndBatch(); }
+    } batch(F12text);
+
     F12text->SetText(QString());
     F12text->SetSelBold(true);
     F12text->SetText(kHeader + mm.CrLf + mm.CrLf);
@@ -245,10 +252,25 @@ void CheckEntriesScreen::F12check_Click() {
         Append(kNoEntriesStored);
         return;
     }
+    ReadEntries();
     if (F12user->currentText() == kAllUsers)
         CheckAllUsers();
     else
         CheckSelectedUser();
+}
+
+void CheckEntriesScreen::ReadEntries() {
+    store::Recordset& entries = *main.Mm().EntriesRs;
+    mEntries.clear();
+    mEntries.reserve(size_t(entries.RecordCount()));
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) {
+        EntryRow row;
+        row.userId = entries.Fields(1).toLongLong();
+        row.drawType = entries.Fields(2).toLongLong();
+        for (int i = 0; i < 6; ++i) row.balls[i] = ValueOf(entries.Fields(3 + i));
+        for (int d = 0; d < 7; ++d) row.plays[d] = entries.Fields(9 + d).toBool();
+        mEntries.push_back(row);
+    }
 }
 
 void CheckEntriesScreen::CheckAllUsers() {
@@ -320,28 +342,22 @@ void CheckEntriesScreen::CheckEntries(const CheckDrawKind& kind, qint64 userId) 
     for (int j = 0; j < kind.mainBalls; ++j) drawBalls[j] = ValueOf(draw.Fields(3 + j));
     const double drawExtra = ValueOf(draw.Fields(kind.extraDrawColumn));
 
-    const int dayColumn = DrawDayColumn(app::WeekdaySundayFirst(main.mCheckDrawDate));
-    store::Recordset& entries = *mm.EntriesRs;
+    const int day = DrawDayColumn(app::WeekdaySundayFirst(main.mCheckDrawDate)) - 9;
     int n = 1;
-    entries.MoveFirst();
-    for (; !entries.IsEOF(); entries.MoveNext()) {
-        if (entries.Fields(1).toLongLong() != userId || entries.Fields(2).toLongLong() != kind.drawType ||
-            !entries.Fields(dayColumn).toBool())
-            continue;
+    for (const EntryRow& entry : mEntries) {
+        if (entry.userId != userId || entry.drawType != kind.drawType || !entry.plays[day]) continue;
         QString line = kEntryIndent + app::SignedNumberText(n) + kEntryNumberEnd;
         ++n;
 
         int matches = 0;
-        for (int i = 0; i < kind.mainBalls; ++i) {
-            const double ball = ValueOf(entries.Fields(3 + i));
+        for (int i = 0; i < kind.mainBalls; ++i)
             for (int j = 0; j < kind.mainBalls; ++j)
-                if (ball == drawBalls[j]) ++matches;
-        }
+                if (entry.balls[i] == drawBalls[j]) ++matches;
         bool extra = false;
         if (kind.extraFromAnyBall) {
-            for (int i = 0; i < 6 && !extra; ++i) extra = ValueOf(entries.Fields(3 + i)) == drawExtra;
+            for (int i = 0; i < 6 && !extra; ++i) extra = entry.balls[i] == drawExtra;
         } else {
-            extra = ValueOf(entries.Fields(8)) == drawExtra;
+            extra = entry.balls[5] == drawExtra;
         }
 
         if (matches == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "app/Widgets.h"
 
@@ -37,6 +38,15 @@ public:
     void F12clear_Click();
 
 private:
+    // The entries as one check reads them: the walks of the check go through these rows in table order.
+    struct EntryRow {
+        qint64 userId;
+        qint64 drawType;
+        double balls[6];
+        bool plays[7];  // Monday first
+    };
+    void ReadEntries();
+
     void CheckAllUsers();
     void CheckSelectedUser();
     void ReportUserEntries(qint64 userId);
@@ -50,6 +60,7 @@ private:
     void AppendBold(const QString& piece);
 
     app::frmmain& main;
+    std::vector<EntryRow> mEntries;
 
     QComboBox* F12user = nullptr;
     QRadioButton* F12typeb = nullptr;
