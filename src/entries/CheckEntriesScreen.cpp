@@ -127,11 +127,12 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
         PlaceTw(frame, left, top, width, height);
         return frame;
     };
-    auto makeOption = [&font](QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                              int width, int height) {
+    // The option captions are plain, so that the longest of them fits its box beside the mark.
+    auto makeOption = [](QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                         int width, int height) {
         auto* option = new QRadioButton(caption, parent);
         option->setObjectName(name);
-        option->setFont(font);
+        option->setFont(Arial(9.75));
         PlaceTw(option, left, top, width, height);
         return option;
     };
@@ -157,6 +158,7 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
     F12cal = new app::DatePicker(frame2);
     F12cal->setObjectName(QStringLiteral("F12cal"));
     F12cal->setAccessibleName(kDateCaption);
+    F12cal->setFont(Arial(9.75));
     PlaceTw(F12cal, 105, 975, 2235, 360);
     F12cal->SetVisible(false);
 
@@ -167,6 +169,7 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
     F12text = new app::ReportBox(this);
     F12text->setObjectName(QStringLiteral("F12text"));
     F12text->setFont(Arial(9));
+    app::SetColours(F12text, Qt::white, Qt::black);
     F12text->setAccessibleName(kReportName);
     PlaceTw(F12text, 2685, 1065, 3840, 4410);
 

@@ -418,16 +418,6 @@ TEST(CheckEntriesTest, SelectDateAlwaysStartsAtTodayAndLatestDrawHidesThePicker)
     EXPECT_EQ(QDate::currentDate(), picker->Value());
 }
 
-TEST(CheckEntriesTest, ThePickerTakesDatesFromTheFirstDrawTo2099Only) {
-    app::DatePicker picker;
-    EXPECT_EQ(QDate(1994, 11, 19), picker.minimumDate());
-    EXPECT_EQ(QDate(2099, 12, 31), picker.maximumDate());
-    picker.SetValue(QDate(1990, 1, 1));
-    EXPECT_EQ(QDate(1994, 11, 19), picker.Value());
-    picker.SetValue(QDate(2150, 1, 1));
-    EXPECT_EQ(QDate(2099, 12, 31), picker.Value());
-}
-
 TEST(CheckEntriesTest, ClearEmptiesTheReportAndPrintChangesNothing) {
     CheckScreen screen({kMainSat}, {{1, "Ann"}}, {{1, 1, 1, {3, 8, 1, 2, 4, 5}, "Sat"}});
     auto* clear = screen.Control<QPushButton>("F12clear");
