@@ -6,37 +6,31 @@
 
 #include "store/DatabaseMaker.h"
 #include "store/ModMain.h"
+#include "store/Settings.h"
 
 namespace bench {
-
-struct Ratio {
-    QString name, numerator, denominator;
-};
-std::vector<Ratio>& Ratios() {
-    static std::vector<Ratio> ratios;
-    return ratios;
-}
 
 QString LargeDataFolder() {
     static QTemporaryDir dir;
     static bool made = false;
     if (!made) {
+        qputenv(store::DrawDbPasswordVariable, BenchPassword.toUtf8());
         const QString draw = dir.filePath(QLatin1String(store::DrawFileName));
         const QString user = dir.filePath(QLatin1String(store::UserFileName));
         store::CreateDrawDatabase(draw, BenchPassword);
         store::CreateUserDatabase(user);
         store::AddDrawHistory(draw, BenchPassword, store::DrawCounts{32000, 30000});
         std::vector<store::DemoUser> users;
-        for (int i = 1; i <= 50; ++i) users.push_back({QStringLiteral("Player %1").arg(i), 1000, 400});
+        for (int i = 1; i <= LargeUsers; ++i)
+            users.push_back({QStringLiteral("Player %1").arg(i), 1000, LargeEntriesPerUser});
         store::AddUsersWithEntries(user, users);
         made = true;
     }
     return dir.path();
 }
 
-void RegisterRatio(const QString& name, const QString& numerator, const QString& denominator) {
-    Ratios().push_back({name, numerator, denominator});
-}
+QString LargeDrawPath() { return QDir(LargeDataFolder()).filePath(QLatin1String(store::DrawFileName)); }
+QString LargeUserPath() { return QDir(LargeDataFolder()).filePath(QLatin1String(store::UserFileName)); }
 
 bool RunQuiet(const QString& program, const QStringList& arguments) {
     QProcess p;

@@ -5,16 +5,16 @@
 
 namespace bench {
 
-// The password the benchmark's database files are made with.
+// The password the benchmark's database files are made with; LargeDataFolder makes it the setting.
 inline const QString BenchPassword = QStringLiteral("bench-draw-password");
 
 // A data folder with a draw history ten times the real one (32,000 main and 30,000 Thunderball draws) and
-// 20,000 entries over 50 users, made once per run of the program.
+// 20,000 entries over 50 users ("Player 1" to "Player 50", 400 entries each), made once per run.
 QString LargeDataFolder();
-
-// Records that NAME's ratio is the time of the benchmark numerator over that of denominator; the program
-// prints "ratio NAME VALUE" for it at the end.
-void RegisterRatio(const QString& name, const QString& numerator, const QString& denominator);
+QString LargeDrawPath();
+QString LargeUserPath();
+inline constexpr int LargeUsers = 50;
+inline constexpr int LargeEntriesPerUser = 400;
 
 // Runs a program with arguments, its output thrown away; false when it failed.
 bool RunQuiet(const QString& program, const QStringList& arguments);

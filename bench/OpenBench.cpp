@@ -3,21 +3,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <chrono>
 
 #include "BenchSupport.h"
+#include "Ratios.h"
 #include "store/ModMain.h"
 
 namespace {
 
+const char* const kOpenSamples = "open_and_walk";
+const char* const kSqliteSamples = "sqlite_reads_every_row";
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_OpenAndWalkAllRecordSets(benchmark::State& state) {
+    const QString previous = QDir::currentPath();
     QDir::setCurrent(bench::LargeDataFolder());
     qint64 rows = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         store::ModMain mm;
         mm.SetStartupData();
         if (!mm.TryOpenDatabases()) {
             state.SkipWithError("the databases did not open");
-            return;
+            break;
         }
         for (store::Recordset* rs : {mm.UkMainRs.get(), mm.UkThunderRs.get(), mm.UkMainListRs.get(),
                                      mm.UkThunderListRs.get(), mm.LinksRs.get(), mm.UsersRs.get(),
@@ -28,30 +39,30 @@ void BM_OpenAndWalkAllRecordSets(benchmark::State& state) {
                 ++rows;
             }
         }
+        bench::RecordSeconds(kOpenSamples, SecondsSince(start));
     }
+    QDir::setCurrent(previous);
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenAndWalkAllRecordSets)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_SqliteCommandReadsEveryRow(benchmark::State& state) {
-    const QDir dir(bench::LargeDataFolder());
     const QString drawSql = QStringLiteral(
         "SELECT * FROM ukmain; SELECT * FROM ukthunder; SELECT * FROM ukmainlist; SELECT * FROM ukthunderlist; "
         "SELECT * FROM links;");
     const QString userSql = QStringLiteral("SELECT * FROM users; SELECT * FROM entries;");
     for (auto _ : state) {
-        if (!bench::RunQuiet(QStringLiteral("sqlite3"), {dir.filePath(QStringLiteral("drawdata.kdm")), drawSql}) ||
-            !bench::RunQuiet(QStringLiteral("sqlite3"), {dir.filePath(QStringLiteral("userdata.kdm")), userSql})) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!bench::RunQuiet(QStringLiteral("sqlite3"), {bench::LargeDrawPath(), drawSql}) ||
+            !bench::RunQuiet(QStringLiteral("sqlite3"), {bench::LargeUserPath(), userSql})) {
             state.SkipWithError("the sqlite3 command failed");
-            return;
+            break;
         }
+        bench::RecordSeconds(kSqliteSamples, SecondsSince(start));
     }
 }
 BENCHMARK(BM_SqliteCommandReadsEveryRow)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-const bool registered = (bench::RegisterRatio(QStringLiteral("open_vs_sqlite"),
-                                              QStringLiteral("BM_OpenAndWalkAllRecordSets"),
-                                              QStringLiteral("BM_SqliteCommandReadsEveryRow")),
-                         true);
+const bool kRatioDeclared = (bench::DeclareRatio("open_vs_sqlite", kOpenSamples, kSqliteSamples), true);
 
 }  // namespace

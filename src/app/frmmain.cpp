@@ -17,6 +17,7 @@
 #include "app/Widgets.h"
 #include "entries/AddEntryScreen.h"
 #include "entries/UserDetailsScreen.h"
+#include "entries/CheckEntriesScreen.h"
 
 namespace app {
 namespace {
@@ -144,6 +145,7 @@ void frmmain::BuildScreens() {
         switch (i) {
             case entries::UserDetailsScreen::ScreenNumber: frame = new entries::UserDetailsScreen(*this); break;
             case entries::AddEntryScreen::ScreenNumber: frame = new entries::AddEntryScreen(*this); break;
+            case 12: frame = new entries::CheckEntriesScreen(*this); break;
             default: frame = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
         }
     }
