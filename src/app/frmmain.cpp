@@ -15,6 +15,8 @@
 #include "app/Texts.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "draws/AddMainDrawScreen.h"
+#include "draws/AddThunderballDrawScreen.h"
 
 namespace app {
 namespace {
@@ -136,8 +138,15 @@ void frmmain::BuildScreens() {
 
     mFrames[0] = new StartScreen(*this);
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
-    for (int i = 6; i < ScreenCount; ++i)
-        if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    for (int i = 6; i < ScreenCount; ++i) {
+        if (mFrames[size_t(i)]) continue;
+        if (i == 6)
+            mFrames[size_t(i)] = new draws::AddMainDrawScreen(*this);
+        else if (i == 7)
+            mFrames[size_t(i)] = new draws::AddThunderballDrawScreen(*this);
+        else
+            mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    }
 }
 
 void frmmain::Form_Load() {
