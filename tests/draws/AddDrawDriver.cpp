@@ -103,11 +103,19 @@ void AddDrawDriver::Type(const QString& text) {
         const QChar c = character[0];
         Qt::Key key = Qt::Key_unknown;
         if (c.unicode() < 128 && c.isPrint()) key = Qt::Key(QChar(c).toUpper().unicode());
+        if (!QApplication::focusWidget()) {
+            ADD_FAILURE() << "no widget has the focus for " << character.toStdString();
+            return;
+        }
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, character, Qt::NoModifier);
     }
 }
 
 void AddDrawDriver::Press(int key, Qt::KeyboardModifiers modifiers) {
+    if (!QApplication::focusWidget()) {
+        ADD_FAILURE() << "no widget has the focus for key " << key;
+        return;
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 }
 
