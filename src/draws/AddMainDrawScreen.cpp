@@ -98,6 +98,11 @@ AddMainDrawScreen::AddMainDrawScreen(app::frmmain& main) : ScreenPanel(&main, 6)
         list->setEditable(false);
         list->setFont(Arial(9.75, Bold));
         SetColours(list, PanelColour, Qt::black);
+        // The style would lighten the face of a list drawn from the palette; the sheet keeps it light blue.
+        list->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(156,173,231); color: black; "
+                                           "border: 1px solid rgb(96,96,96); padding-left: 3px; }"
+                                           "QComboBox QAbstractItemView { background-color: rgb(156,173,231); "
+                                           "color: black; }"));
         PlaceTw(list, left, 1920, width, 360);
         return list;
     };
