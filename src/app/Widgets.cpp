@@ -85,6 +85,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     b->setObjectName(name);
     b->setFont(font);
     PlaceTw(b, left, top, width, height);
+    SetButtonFace(b, face);
+    return b;
+}
+
+void SetButtonFace(QPushButton* b, const QColor& face) {
     const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(face.red()).arg(face.green()).arg(face.blue());
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %1; "
                                     "padding: 0px; }"
@@ -92,7 +97,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
                                     "QPushButton:focus { outline: none; border: 2px outset %1; "
                                     "border-bottom-color: black; border-right-color: black; }")
                          .arg(rgb));
-    return b;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,

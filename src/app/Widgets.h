@@ -72,6 +72,8 @@ private:
 // A captioned button in the graphical style: a coloured face and bold text.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height, const QColor& face, const QFont& font);
+// Gives a button the graphical style of MakeButton with that face colour.
+void SetButtonFace(QPushButton* button, const QColor& face);
 
 // A label with a transparent background; width 0 sizes it to its caption.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,

@@ -15,9 +15,11 @@
 #include "app/Texts.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "draws/AddMainDrawScreen.h"
+#include "draws/AddThunderballDrawScreen.h"
 #include "entries/AddEntryScreen.h"
-#include "entries/UserDetailsScreen.h"
 #include "entries/CheckEntriesScreen.h"
+#include "entries/UserDetailsScreen.h"
 
 namespace app {
 namespace {
@@ -139,15 +141,19 @@ void frmmain::BuildScreens() {
 
     mFrames[0] = new StartScreen(*this);
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
+    // The screens of the other sections, each a class of its own, made in the order of their numbers so that
+    // an overlay lies above its parent screen; the panels without a class stay empty.
     for (int i = 6; i < ScreenCount; ++i) {
-        if (mFrames[size_t(i)]) continue;
-        ScreenPanel*& frame = mFrames[size_t(i)];
+        ScreenPanel* panel = nullptr;
         switch (i) {
-            case entries::UserDetailsScreen::ScreenNumber: frame = new entries::UserDetailsScreen(*this); break;
-            case entries::AddEntryScreen::ScreenNumber: frame = new entries::AddEntryScreen(*this); break;
-            case 12: frame = new entries::CheckEntriesScreen(*this); break;
-            default: frame = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
+            case 6: panel = new draws::AddMainDrawScreen(*this); break;
+            case 7: panel = new draws::AddThunderballDrawScreen(*this); break;
+            case 11: panel = new entries::UserDetailsScreen(*this); break;
+            case 12: panel = new entries::CheckEntriesScreen(*this); break;
+            case 18: panel = new entries::AddEntryScreen(*this); break;
+            default: panel = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
         }
+        mFrames[size_t(i)] = panel;
     }
 }
 

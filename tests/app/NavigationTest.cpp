@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -181,6 +182,21 @@ TEST_F(NavigationTest, TheMenusHoldTheirTitlesAndTexts) {
     EXPECT_EQ("Welcome to", Find<QLabel>(w->Frame(0), "labeltitle(0)")->text());
     EXPECT_EQ("Loading Data", Find<QLabel>(w, "LFlabel1")->text());
     EXPECT_EQ("Please wait", Find<QLabel>(w, "LFlabel2")->text());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavigationTest, TheSameSubOptionTwiceRunsItsSetUpTwice) {
+    ClickOn(Widget("Button1"));
+    ClickOn(Widget("Suboption1"));
+    auto* ball = Find<QLineEdit>(w->Frame(6), "F6MBall1(1)");
+    ASSERT_TRUE(w->Frame(6)->isVisible());
+    ball->setText("12");
+    ClickOn(Widget("Suboption1"));
+    EXPECT_EQ("", ball->text()) << "the screen is reset";
+    EXPECT_EQ(6, VisibleScreen());
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "draws/frmmsgbox1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "app/Colours.h"
+#include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/Texts.h"
+#include "app/Twips.h"
+#include "app/Widgets.h"
+#include "draws/DrawStore.h"
+#include "store/ModMain.h"
+
+namespace {
+
+const QString kMainDrawExistsLine1 = QStringLiteral("A main draw with this date already exists,");
+const QString kThunderballDrawExistsLine1 = QStringLiteral("A thunderball draw with this date already exists,");
+const QString kWhatToDoLine2 = QStringLiteral("what do you want to do?");
+const QString kAddNewDraw = QStringLiteral("Add New Draw");
+const QString kOverwriteExistingDraw = QStringLiteral("Overwrite Existing Draw");
+const QString kCancel = QStringLiteral("Cancel");
+
+// A captioned button whose caption wraps onto a second line when it is wider than the button.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(area.adjusted(2, 0, -2, 0), int(Qt::AlignCenter | Qt::TextWordWrap), text());
+    }
+};
+
+QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption, int left) {
+    auto* b = new WrappingButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(app::Arial(8.25, app::Bold));
+    app::PlaceTw(b, left, 1080, 1335, 615);
+    app::SetButtonFace(b, app::ButtonColour);
+    return b;
+}
+
+}  // namespace
+
+frmmsgbox1::frmmsgbox1(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm) {
+    setObjectName(QStringLiteral("frmmsgbox1"));
+    setWindowTitle(app::AppTitle);
+    // A title bar without close box, minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(app::Tw(4440), app::Tw(1860));
+    app::SetColours(this, app::PanelColour, Qt::black);
+
+    Label1 = app::MakeLabel(this, QStringLiteral("Label1"), QString(), 480, 240, 3495, 615, app::Arial(8.25),
+                            Qt::AlignHCenter | Qt::AlignTop);
+    Command1 = DialogButton(this, QStringLiteral("Command1"), kAddNewDraw, 120);
+    Command2 = DialogButton(this, QStringLiteral("Command2"), kOverwriteExistingDraw, 1560);
+    Command3 = DialogButton(this, QStringLiteral("Command3"), kCancel, 3000);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    connect(Command1, &QPushButton::clicked, this, &frmmsgbox1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmmsgbox1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmmsgbox1::Command3_Click);
+
+    if (QScreen* s = parent ? parent->screen() : screen()) move(s->geometry().center() - rect().center());
+    Form_Load();
+    Command1->setFocus();
+}
+
+void frmmsgbox1::Form_Load() {
+    if (mm.DuplicateDateAction == draws::MainDrawKind)
+        Label1->setText(app::DisplayText(kMainDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
+    if (mm.DuplicateDateAction == draws::ThunderballDrawKind)
+        Label1->setText(app::DisplayText(kThunderballDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
+    mm.DuplicateDateAction = 0;
+}
+
+void frmmsgbox1::Answer(int action) {
+    mm.DuplicateDateAction = action;
+    done(QDialog::Accepted);
+}
+
+void frmmsgbox1::Command1_Click() { Answer(draws::AddNewDrawAnswer); }
+void frmmsgbox1::Command2_Click() { Answer(draws::OverwriteDrawAnswer); }
+void frmmsgbox1::Command3_Click() { Answer(draws::CancelAnswer); }

@@ -1,0 +1,204 @@
+#include "draws/AddDrawDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Calendar.h"
+#include "app/Widgets.h"
+#include "app/frmmain.h"
+
+using namespace testing_support;
+
+namespace draws_testing {
+
+const AddDrawScreen& MainScreen() {
+    static const AddDrawScreen s{"main",
+                                 6,
+                                 1,
+                                 6,
+                                 "F6MBall1(%1)",
+                                 "F6MBall(%1)",
+                                 "F6Cal",
+                                 "F6Store",
+                                 "F6Reset",
+                                 "ukmain",
+                                 "ukmainlist",
+                                 "The new main draw data has been stored.",
+                                 "A main draw with this date already exists,\nwhat do you want to do?",
+                                 MainRange};
+    return s;
+}
+
+const AddDrawScreen& ThunderballScreen() {
+    static const AddDrawScreen s{"Thunderball",
+                                 7,
+                                 2,
+                                 5,
+                                 "F7TBall1(%1)",
+                                 "F7TBall(%1)",
+                                 "F7cal",
+                                 "F7Store",
+                                 "F7Reset",
+                                 "ukthunder",
+                                 "ukthunderlist",
+                                 "The new Thunderball draw data has been stored.",
+                                 "A thunderball draw with this date already exists,\nwhat do you want to do?",
+                                 ThunderMainRange};
+    return s;
+}
+
+QString ErrorInData() {
+    return QStringLiteral("Error detected in the data that you entered.\r\nPlease re-check and press 'Store' again.");
+}
+
+AddDrawDriver::AddDrawDriver(RunningProgram& program, const AddDrawScreen& screen)
+    : mProgram(program), mScreen(screen) {}
+
+void AddDrawDriver::Open() {
+    ClickOn(Find<QPushButton>(Window(), "Button1"));
+    ClickOn(Find<QLabel>(Window(), QStringLiteral("Suboption%1").arg(mScreen.suboption)));
+    ASSERT_TRUE(Panel()->isVisible());
+}
+
+QWidget* AddDrawDriver::Panel() const { return Window()->Frame(mScreen.screen); }
+app::NumberBox* AddDrawDriver::Box(int i) const { return Find<app::NumberBox>(Panel(), mScreen.boxName.arg(i)); }
+app::Shape* AddDrawDriver::Disc(int i) const { return Find<app::Shape>(Panel(), mScreen.discName.arg(i)); }
+app::Calendar* AddDrawDriver::Cal() const { return Find<app::Calendar>(Panel(), mScreen.calendarName); }
+QPushButton* AddDrawDriver::Store() const { return Find<QPushButton>(Panel(), mScreen.storeName); }
+QPushButton* AddDrawDriver::Reset() const { return Find<QPushButton>(Panel(), mScreen.resetName); }
+QComboBox* AddDrawDriver::List(const QString& name) const { return Find<QComboBox>(Panel(), name); }
+
+QColor AddDrawDriver::BoxColour(int i) const { return Box(i)->palette().color(QPalette::Base); }
+QColor AddDrawDriver::BoxTextColour(int i) const { return Box(i)->palette().color(QPalette::Text); }
+QColor AddDrawDriver::DiscColour(int i) const { return Disc(i)->Fill(); }
+
+QStringList AddDrawDriver::Texts() const {
+    QStringList texts;
+    for (int i = 1; i <= mScreen.balls; ++i) texts << Box(i)->text();
+    texts << Box(0)->text();
+    return texts;
+}
+
+void AddDrawDriver::TypeInBox(int i, const QString& text) {
+    ClickOn(Box(i));
+    if (QApplication::focusWidget() != Box(i)) return;  // the focus was handed back elsewhere
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(text);
+}
+
+void AddDrawDriver::Type(const QString& text) {
+    // One key per character (a surrogate pair is one character), as a keyboard or an input method sends it.
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        QString character(text[k]);
+        if (text[k].isHighSurrogate() && k + 1 < text.size()) character += text[++k];
+        const QChar c = character[0];
+        Qt::Key key = Qt::Key_unknown;
+        if (c.unicode() < 128 && c.isPrint()) key = Qt::Key(QChar(c).toUpper().unicode());
+        if (!QApplication::focusWidget()) {
+            ADD_FAILURE() << "no widget has the focus for " << character.toStdString();
+            return;
+        }
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, character, Qt::NoModifier);
+    }
+}
+
+void AddDrawDriver::Press(int key, Qt::KeyboardModifiers modifiers) {
+    if (!QApplication::focusWidget()) {
+        ADD_FAILURE() << "no widget has the focus for key " << key;
+        return;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+void AddDrawDriver::EnterAll(const QStringList& texts) {
+    ClickOn(Box(1));
+    for (const QString& t : texts) {
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(t);
+        Press(Qt::Key_Return);
+    }
+}
+
+void AddDrawDriver::PickDate(const QDate& date) {
+    app::Calendar* cal = Cal();
+    cal->setCurrentPage(date.year(), date.month());
+    auto* days = cal->findChild<QTableView*>();
+    ASSERT_NE(nullptr, days);
+    QAbstractItemModel* model = days->model();
+    // The first cell showing 1 is the first of the month shown; the days follow it row by row.
+    int first = -1;
+    for (int r = 0; r < model->rowCount() && first < 0; ++r)
+        for (int c = 0; c < model->columnCount() && first < 0; ++c)
+            if (model->data(model->index(r, c)).toString() == QLatin1String("1")) first = r * model->columnCount() + c;
+    ASSERT_GE(first, 0);
+    const int cell = first + date.day() - 1;
+    const QModelIndex index = model->index(cell / model->columnCount(), cell % model->columnCount());
+    ASSERT_EQ(QString::number(date.day()), model->data(index).toString());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(index).center());
+}
+
+void AddDrawDriver::ClickStore() { ClickOn(Store()); }
+
+void AddDrawDriver::Settle() const {
+    // The window manager gives the focus back to the main window when a dialog of the program has closed.
+    if (QApplication::activeWindow() == Window()) return;
+    Window()->activateWindow();
+    QApplication::setActiveWindow(Window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+}
+
+std::vector<QStringList> AddDrawDriver::TableRows() const {
+    return Query(mProgram.Mm().DrawDataPath, QStringLiteral("SELECT * FROM %1 ORDER BY DrawId").arg(mScreen.table));
+}
+
+std::vector<QStringList> AddDrawDriver::ListRows() const {
+    return Query(mProgram.Mm().DrawDataPath, QStringLiteral("SELECT * FROM %1").arg(mScreen.list));
+}
+
+RecordingMessages::RecordingMessages(std::function<void()> snapshot) : mSnapshot(std::move(snapshot)) {
+    app::SetMessageAnswerer([this](const app::MessageRequest& r) {
+        EXPECT_EQ("Kadrimo 3", r.title.toStdString());
+        EXPECT_EQ(app::MsgButtons::Ok, r.buttons);
+        if (mSnapshot) mSnapshot();
+        mTexts << r.text;
+        mIcons.push_back(r.icon);
+        return app::MsgAnswer::Ok;
+    });
+}
+
+RecordingMessages::~RecordingMessages() { app::SetMessageAnswerer({}); }
+
+RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
+    app::SetMessageAnswerer({});
+    mTimer->setInterval(0);
+    QObject::connect(mTimer, &QTimer::timeout, [this]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        mTexts << box->text();
+        ClickOn(box->button(QMessageBox::Ok));
+    });
+    mTimer->start();
+}
+
+RealMessageBoxes::~RealMessageBoxes() { delete mTimer; }
+
+void AnswerDuplicateDate(const QString& button, QString* question) {
+    OnNextModal([button, question](QWidget* modal) {
+        EXPECT_EQ("frmmsgbox1", modal->objectName().toStdString());
+        if (question) *question = Find<QLabel>(modal, "Label1")->text();
+        ClickOn(Find<QPushButton>(modal, button));
+    });
+}
+
+}  // namespace draws_testing

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "app/MessageBox.h"
+
+#include "support/Harness.h"
+
+class QComboBox;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace app {
+class Calendar;
+class NumberBox;
+class Shape;
+class frmmain;
+}  // namespace app
+
+namespace draws_testing {
+
+// What the tests need to know of one of the two add-draw screens.
+struct AddDrawScreen {
+    const char* name;
+    int screen;          // 6 or 7
+    int suboption;       // the sub-option of section 1 that shows it
+    int balls;           // main balls; box 0 is the bonus or the thunderball
+    QString boxName;     // F6MBall1 / F7TBall1, with "(i)"
+    QString discName;    // F6MBall / F7TBall
+    QString calendarName;
+    QString storeName;
+    QString resetName;
+    QString table;       // ukmain / ukthunder
+    QString list;        // ukmainlist / ukthunderlist
+    QString stored;      // the confirmation
+    QString duplicateQuestion;  // frmmsgbox1's question, as shown
+    QString rangeMessage;       // leaving a main-ball box with a value out of range
+};
+
+const AddDrawScreen& MainScreen();
+const AddDrawScreen& ThunderballScreen();
+
+// The message texts of both screens.
+QString ErrorInData();
+inline const QString NotStored = QStringLiteral("The data has NOT been stored.");
+inline const QString MainRange = QStringLiteral("Ball values must be between 1 and 49");
+inline const QString ThunderMainRange = QStringLiteral("Main ball values must be between 1 and 34");
+inline const QString ThunderballRange = QStringLiteral("Thunderball value must be between 1 and 14");
+
+// The colours of the boxes.
+inline const QColor Grey{64, 64, 64};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Red{255, 0, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor LightBlue{128, 255, 255};
+inline const QColor Pink{255, 128, 128};
+inline const QColor LightGreen{128, 255, 128};
+inline const QColor LightYellow{255, 255, 128};
+
+// Drives one add-draw screen of a running program as the user does: real clicks and key presses on the widget
+// that has the focus.
+class AddDrawDriver {
+public:
+    AddDrawDriver(testing_support::RunningProgram& program, const AddDrawScreen& screen);
+
+    // Clicks "Add Draw to Records", then the screen's sub-option.
+    void Open();
+
+    app::frmmain* Window() const { return mProgram.Window(); }
+    QWidget* Panel() const;
+    app::NumberBox* Box(int i) const;
+    app::Shape* Disc(int i) const;
+    app::Calendar* Cal() const;
+    QPushButton* Store() const;
+    QPushButton* Reset() const;
+    QComboBox* List(const QString& name) const;
+
+    QColor BoxColour(int i) const;
+    QColor BoxTextColour(int i) const;
+    QColor DiscColour(int i) const;
+    QStringList Texts() const;  // boxes 1 to n, then box 0
+
+    // Clicks box i, selects what it holds and types text (any characters) into it.
+    void TypeInBox(int i, const QString& text);
+    // Types into the widget that has the focus.
+    static void Type(const QString& text);
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Ball 1 first, each text followed by Enter: balls 1 to n, then box 0.
+    void EnterAll(const QStringList& texts);
+    // Turns the calendar to the month of date and clicks the day.
+    void PickDate(const QDate& date);
+    void ClickStore();
+    // Waits until the main window is the active window again (after a real modal window).
+    void Settle() const;
+
+    // The draw-table rows as the file holds them, in key order, all columns as text.
+    std::vector<QStringList> TableRows() const;
+    std::vector<QStringList> ListRows() const;
+
+private:
+    testing_support::RunningProgram& mProgram;
+    const AddDrawScreen& mScreen;
+};
+
+// Answers every message box with OK (the program's only answer here), recording its text and icon, and
+// first running the snapshot, which may look at the screen as it is while the message shows.
+class RecordingMessages {
+public:
+    explicit RecordingMessages(std::function<void()> snapshot = {});
+    ~RecordingMessages();
+    const QStringList& Texts() const { return mTexts; }
+    const std::vector<app::MsgIcon>& Icons() const { return mIcons; }
+
+private:
+    std::function<void()> mSnapshot;
+    QStringList mTexts;
+    std::vector<app::MsgIcon> mIcons;
+};
+
+// Answers the real message boxes of the program (not the scripted ones) with OK as soon as each opens,
+// recording their texts; for tests of how the focus moves while a real box is open.
+class RealMessageBoxes {
+public:
+    RealMessageBoxes();
+    ~RealMessageBoxes();
+    const QStringList& Texts() const { return mTexts; }
+
+private:
+    QTimer* mTimer;
+    QStringList mTexts;
+};
+
+// Clicks a button of the duplicate-date dialog when it opens ("Command1" add, "Command2" overwrite,
+// "Command3" cancel), first recording its question.
+void AnswerDuplicateDate(const QString& button, QString* question = nullptr);
+
+}  // namespace draws_testing
