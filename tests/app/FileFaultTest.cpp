@@ -122,7 +122,7 @@ TEST(FileFaultTest, WorkKilledAtAnyPointLosesNoCommittedRow) {
     std::printf("[ figures  ] whole-file work killed: %d runs (%d killed in the work), rows lost: %d, %.1f s\n", runs,
                 killed, rowsLost, clock.elapsed() / 1000.0);
     for (const auto& [step, count] : killedIn)
-        std::printf("[ figures  ]   killed in \"%s\": %d\n", step.toUtf8().constData(), count);
+        std::printf("[ figures  ]   killed after \"%s\" began: %d\n", step.toUtf8().constData(), count);
     EXPECT_GE(runs, 100);
     EXPECT_EQ(0, rowsLost);
 }
