@@ -1,9 +1,9 @@
 #include "app/frmadvanced.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QtDebug>
@@ -11,7 +11,6 @@
 #include "app/Colours.h"
 #include "app/Fonts.h"
 #include "app/MessageBox.h"
-#include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/Texts.h"
 #include "app/Twips.h"
