@@ -6,20 +6,26 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QtDebug>
 
 #include "app/Colours.h"
 #include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/ProgramEnd.h"
 #include "app/Pictures.h"
 #include "app/SectionMenuScreen.h"
 #include "app/StartScreen.h"
 #include "app/Texts.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "app/frmadvanced.h"
 #include "draws/AddMainDrawScreen.h"
 #include "draws/AddThunderballDrawScreen.h"
 #include "entries/AddEntryScreen.h"
 #include "entries/CheckEntriesScreen.h"
 #include "entries/UserDetailsScreen.h"
+#include "store/DatabaseFiles.h"
+#include "store/StoreError.h"
 
 namespace app {
 namespace {
@@ -246,10 +252,36 @@ void frmmain::lab_Click(int index) {
 }
 
 void frmmain::about_Click() {}
-void frmmain::advanced_Click() {}
+void frmmain::advanced_Click() {
+    frmadvanced dialog(mm, this);
+    dialog.exec();
+}
 void frmmain::F0links_Click() {}
-void frmmain::Exit_Click() {}
+void frmmain::Exit_Click() {
+    if (ShowMessage(QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo) == MsgAnswer::No) return;
+    CompactAndExit();
+}
 
-void frmmain::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmmain::CompactAndExit() {
+    // A compaction that fails leaves its live file as it was; the program ends all the same.
+    mm.CloseDrawDb();
+    try {
+        store::CompactFile(store::DrawFile(mm));
+    } catch (const store::StoreError& e) {
+        qWarning().noquote() << "the draw database was not compacted:" << e.Message();
+    }
+    mm.CloseUserDb();
+    try {
+        store::CompactFile(store::UserFile(mm));
+    } catch (const store::StoreError& e) {
+        qWarning().noquote() << "the user database was not compacted:" << e.Message();
+    }
+    EndProgram(0);
+}
+
+void frmmain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!ProgramHasEnded()) CompactAndExit();
+}
 
 }  // namespace app

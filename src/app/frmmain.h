@@ -62,8 +62,12 @@ public:
     void advanced_Click();
     void F0links_Click();
     void Exit_Click();
+    // Every end of the program passes through here: both databases are closed and their files compacted, then
+    // the program ends. No further handler runs.
+    void CompactAndExit();
 
 protected:
+    // Form_Unload: the close box ends the program through CompactAndExit, without a question.
     void closeEvent(QCloseEvent* event) override;
 
 private:
