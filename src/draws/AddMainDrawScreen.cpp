@@ -12,6 +12,7 @@
 #include "app/Lottery.h"
 #include "app/MessageBox.h"
 #include "app/Numbers.h"
+#include "app/BallBoxes.h"
 #include "app/Twips.h"
 #include "app/frmmain.h"
 #include "draws/DrawStore.h"
@@ -186,33 +187,14 @@ void AddMainDrawScreen::F6Store_Click() {
     // 1. Check: every value 1 to 49, and no two the same.
     std::array<double, kBoxes> a{};
     for (int i = 0; i < kBoxes; ++i) a[size_t(i)] = app::TextToNumber(F6MBall1[size_t(i)]->text());
-    bool error = false;
-    for (int i = 0; i < kBoxes; ++i) {
-        for (int j = 0; j < kBoxes; ++j) {
-            if (a[size_t(i)] < 1 || a[size_t(i)] > app::MainBallMax) error = true;
-            if (i != j && a[size_t(i)] == a[size_t(j)]) error = true;
-        }
-    }
+    const bool error = !app::AllInRangeAndDistinct({a.begin(), a.end()}, app::MainBallMax);
     if (error) {
         app::ShowMessage(ErrorInDataLine1 + mm.CrLf + ErrorInDataLine2);
         return;
     }
 
     // 2. Sort the six balls: only the texts move, each box keeps its colour.
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 1; i <= 5; ++i) {
-            app::NumberBox* left = F6MBall1[size_t(i)];
-            app::NumberBox* right = F6MBall1[size_t(i + 1)];
-            if (app::TextToNumber(left->text()) > app::TextToNumber(right->text())) {
-                const QString t = left->text();
-                left->setText(right->text());
-                right->setText(t);
-                swapped = true;
-            }
-        }
-    }
+    app::SortBoxTexts({F6MBall1.begin() + 1, F6MBall1.end()});
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F6Cal->Value();

@@ -11,6 +11,7 @@
 #include "app/Lottery.h"
 #include "app/MessageBox.h"
 #include "app/Numbers.h"
+#include "app/BallBoxes.h"
 #include "app/Twips.h"
 #include "app/frmmain.h"
 #include "draws/DrawStore.h"
@@ -166,33 +167,15 @@ void AddThunderballDrawScreen::F7Store_Click() {
     // 1. Check: main balls 1 to 34 and all different; the thunderball 1 to 14, which may equal a ball.
     std::array<double, kBoxes> a{};
     for (int i = 0; i < kBoxes; ++i) a[size_t(i)] = app::TextToNumber(F7TBall1[size_t(i)]->text());
-    bool error = a[0] < 1 || a[0] > app::ThunderballMax;
-    for (int i = 1; i <= 5; ++i) {
-        for (int j = 1; j <= 5; ++j) {
-            if (a[size_t(i)] < 1 || a[size_t(i)] > app::ThunderMainBallMax) error = true;
-            if (i != j && a[size_t(i)] == a[size_t(j)]) error = true;
-        }
-    }
+    const bool error = !(a[0] >= 1 && a[0] <= app::ThunderballMax) ||
+                       !app::AllInRangeAndDistinct({a.begin() + 1, a.end()}, app::ThunderMainBallMax);
     if (error) {
         app::ShowMessage(ErrorInDataLine1 + mm.CrLf + ErrorInDataLine2);
         return;
     }
 
     // 2. Sort the five main balls: only the texts move, each box keeps its colour.
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 1; i <= 4; ++i) {
-            app::NumberBox* left = F7TBall1[size_t(i)];
-            app::NumberBox* right = F7TBall1[size_t(i + 1)];
-            if (app::TextToNumber(left->text()) > app::TextToNumber(right->text())) {
-                const QString t = left->text();
-                left->setText(right->text());
-                right->setText(t);
-                swapped = true;
-            }
-        }
-    }
+    app::SortBoxTexts({F7TBall1.begin() + 1, F7TBall1.end()});
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F7cal->Value();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/BallBoxes.h"
 #include "app/Colours.h"
 #include "app/Fonts.h"
 #include "app/Lottery.h"
@@ -356,14 +357,9 @@ void AddEntryScreen::F18store_Click() {
 
     // Check: every main ball in range and none repeated, compared as numbers; for Thunderball the
     // thunderball in its own range (it may equal a main ball).
-    bool error = false;
-    for (int i = 1; i <= mainBalls; ++i) {
-        for (int j = 1; j <= mainBalls; ++j) {
-            const double a = BallNumber(i), b = BallNumber(j);
-            if (!InRange(a, max)) error = true;
-            if (i != j && a == b) error = true;
-        }
-    }
+    std::vector<double> balls;
+    for (int i = 1; i <= mainBalls; ++i) balls.push_back(BallNumber(i));
+    bool error = !app::AllInRangeAndDistinct(balls, max);
     if (!mainDraw && !InRange(BallNumber(6), app::ThunderballMax)) error = true;
     if (error) {
         ShowMessage(kErrorInData1 + mm.CrLf + kErrorInData2);
@@ -371,17 +367,7 @@ void AddEntryScreen::F18store_Click() {
     }
 
     // Sort the main balls by exchanging the texts of neighbouring boxes, as typed.
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int i = 1; i < mainBalls; ++i) {
-            if (BallNumber(i) > BallNumber(i + 1)) {
-                const QString first = F18ent[size_t(i)]->text();
-                F18ent[size_t(i)]->setText(F18ent[size_t(i + 1)]->text());
-                F18ent[size_t(i + 1)]->setText(first);
-                exchanged = true;
-            }
-        }
-    }
+    app::SortBoxTexts({F18ent.begin() + 1, F18ent.begin() + 1 + mainBalls});
 
     if (mainDraw)
         for (int i = 1; i <= 6; ++i)
