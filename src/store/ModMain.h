@@ -50,7 +50,7 @@ public:
 
     // The duplicate-date dialog's protocol: the draw kind (1 main, 2 Thunderball) going in, the answer
     // (1 add, 2 overwrite, 3 cancel) coming out.
-    int DuplicateDateAction = 0;
+    qint16 DuplicateDateAction = 0;
 };
 
 // The names of the two database files and of the compaction copies beside them.
