@@ -198,22 +198,14 @@ void AddMainDrawScreen::F6Store_Click() {
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F6Cal->Value();
-    bool overwrite = false;
-    if (FindDrawOfDate(*mm.UkMainRs, d)) {
-        const int answer = AskDuplicateDate(mm, MainDrawKind, window());
-        if (answer == OverwriteDrawAnswer) {
-            overwrite = true;
-        } else if (answer != AddNewDrawAnswer) {
-            app::ShowMessage(DataNotStored);
-            return;
-        }
-    }
+    const std::optional<bool> overwrite = OverwriteForDate(mm, *mm.UkMainRs, MainDrawKind, d, window());
+    if (!overwrite) return;
 
     // 6 and 7. The new row (or the found one), written at once.
     QStringList values;
     for (int i = 1; i <= 6; ++i) values << F6MBall1[size_t(i)]->text();
     values << F6MBall1[0]->text() << F6Mmachine->currentText() << F6Mballset->currentText();
-    if (!WriteDraw(mm, *mm.UkMainRs, overwrite, d, values)) return;
+    if (!WriteDraw(mm, *mm.UkMainRs, *overwrite, d, values)) return;
 
     // 8 to 10.
     mm.UkMainListRs->Requery();

@@ -179,22 +179,14 @@ void AddThunderballDrawScreen::F7Store_Click() {
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F7cal->Value();
-    bool overwrite = false;
-    if (FindDrawOfDate(*mm.UkThunderRs, d)) {
-        const int answer = AskDuplicateDate(mm, ThunderballDrawKind, window());
-        if (answer == OverwriteDrawAnswer) {
-            overwrite = true;
-        } else if (answer != AddNewDrawAnswer) {
-            app::ShowMessage(DataNotStored);
-            return;
-        }
-    }
+    const std::optional<bool> overwrite = OverwriteForDate(mm, *mm.UkThunderRs, ThunderballDrawKind, d, window());
+    if (!overwrite) return;
 
     // 6 and 7. The new row (or the found one), written at once.
     QStringList values;
     for (int i = 1; i <= 5; ++i) values << F7TBall1[size_t(i)]->text();
     values << F7TBall1[0]->text();
-    if (!WriteDraw(mm, *mm.UkThunderRs, overwrite, d, values)) return;
+    if (!WriteDraw(mm, *mm.UkThunderRs, *overwrite, d, values)) return;
 
     // 8 to 10.
     mm.UkThunderListRs->Requery();

@@ -36,6 +36,16 @@ int AskDuplicateDate(store::ModMain& mm, int kind, QWidget* parent) {
     return mm.DuplicateDateAction;
 }
 
+std::optional<bool> OverwriteForDate(store::ModMain& mm, store::Recordset& draws, int kind, const QDate& date,
+                                     QWidget* parent) {
+    if (!FindDrawOfDate(draws, date)) return false;
+    const int answer = AskDuplicateDate(mm, kind, parent);
+    if (answer == OverwriteDrawAnswer) return true;
+    if (answer == AddNewDrawAnswer) return false;
+    app::ShowMessage(DataNotStored);
+    return std::nullopt;
+}
+
 bool WriteDraw(store::ModMain& mm, store::Recordset& draws, bool overwrite, const QDate& date,
                const QStringList& values) {
     try {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,12 @@ bool FindDrawOfDate(store::Recordset& draws, const QDate& date);
 
 // Sets DuplicateDateAction to the draw kind, shows frmmsgbox1 modally and gives its answer.
 int AskDuplicateDate(store::ModMain& mm, int kind, QWidget* parent);
+
+// Steps 4 and 5 of a store: looks for a stored draw of that date (which then stays current) and, when there is
+// one, asks frmmsgbox1 what to do. Gives whether to overwrite it, or nothing when the user cancelled, after
+// telling him that the data has not been stored.
+std::optional<bool> OverwriteForDate(store::ModMain& mm, store::Recordset& draws, int kind, const QDate& date,
+                                     QWidget* parent);
 
 // Writes a draw: a new row (the new key, Day and Date, then the values), or over the current row (the values
 // only). values are the columns from Ball1 on, in order. When the database refuses the row, nothing is
