@@ -19,9 +19,9 @@
 
 #include "BenchSupport.h"
 #include "Ratios.h"
-#include "app/ReportBox.h"
+#include "kit/ReportBox.h"
 #include "app/Startup.h"
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "store/DatabaseMaker.h"
 #include "store/Settings.h"
@@ -50,7 +50,7 @@ struct CheckProgram {
     store::ModMain mm;
     std::unique_ptr<app::frmmain> window;
     QPushButton* check = nullptr;
-    app::ReportBox* report = nullptr;
+    kit::ReportBox* report = nullptr;
     bool allUsersBoth = false;
 
     CheckProgram() {
@@ -63,7 +63,7 @@ struct CheckProgram {
         window->Suboption4_Click();
         QWidget* screen = window->Frame(12);
         check = screen->findChild<QPushButton*>(QStringLiteral("F12check"));
-        report = screen->findChild<app::ReportBox*>(QStringLiteral("F12text"));
+        report = screen->findChild<kit::ReportBox*>(QStringLiteral("F12text"));
         auto* user = screen->findChild<QComboBox*>(QStringLiteral("F12user"));
         auto* both = screen->findChild<QRadioButton*>(QStringLiteral("F12typeb"));
         auto* latest = screen->findChild<QRadioButton*>(QStringLiteral("F12datelatest"));

@@ -2,12 +2,14 @@
 
 #include <exception>
 
-#include "app/MessageBox.h"
+#include "kit/MessageBox.h"
 #include "app/Pictures.h"
-#include "app/Texts.h"
+#include "kit/Texts.h"
 #include "store/StoreError.h"
 
 namespace app {
+
+using namespace kit;
 
 KadrimoApplication::KadrimoApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(AppTitle);

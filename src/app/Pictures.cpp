@@ -5,15 +5,17 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
+#include "lottery/BallColours.h"
+#include "kit/Fonts.h"
 
 namespace app {
+
+using namespace kit;
 namespace {
 
 // A shaded lottery ball of band colour for value, centred at c with radius r, with its number.
 void DrawBall(QPainter& p, QPointF c, double r, int value) {
-    const QColor base = BallBandColour(value, Qt::white);
+    const QColor base = lottery::BallBandColour(value, Qt::white);
     QRadialGradient shade(c - QPointF(r * 0.35, r * 0.4), r * 1.3);
     shade.setColorAt(0, Qt::white);
     shade.setColorAt(0.45, base);

@@ -2,12 +2,14 @@
 
 #include <vector>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/Twips.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/Twips.h"
 #include "app/frmmain.h"
 
 namespace app {
+
+using namespace kit;
 namespace {
 
 struct MenuLabel {

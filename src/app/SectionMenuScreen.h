@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 namespace app {
 
@@ -8,7 +8,7 @@ class frmmain;
 
 // Screens 1 to 5, the menus of the five sections: a title, the option titles (which act as the section's
 // sub-options) with their descriptions, thin lines joining the titles to a stem, and "Go to Start Screen".
-class SectionMenuScreen : public ScreenPanel {
+class SectionMenuScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
     SectionMenuScreen(frmmain& main, int section);

@@ -1,12 +1,14 @@
 #include "app/StartScreen.h"
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
 #include "app/Pictures.h"
-#include "app/Twips.h"
+#include "kit/Twips.h"
 #include "app/frmmain.h"
 
 namespace app {
+
+using namespace kit;
 
 StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     MakeLabel(this, QStringLiteral("labeltitle(0)"), QStringLiteral("Welcome to"), 1800, 240, 3015, 615, Arial(27.75));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 namespace app {
 
@@ -8,7 +8,7 @@ class frmmain;
 
 // Screen 0, the start page: a welcome title, the banner, a hint, and the buttons "Internet Links",
 // "Advanced Options" and "About...".
-class StartScreen : public ScreenPanel {
+class StartScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
     StartScreen(frmmain& main);

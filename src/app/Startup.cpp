@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
-#include "app/MessageBox.h"
+#include "kit/MessageBox.h"
 #include "app/ProgramEnd.h"
-#include "app/Texts.h"
+#include "kit/Texts.h"
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
 
 namespace app {
+
+using namespace kit;
 
 void ShowDatabaseMessage(const store::ModMain& mm) {
     const QString text = QStringLiteral("There is a problem with the database files.") + mm.CrLf +

@@ -8,17 +8,19 @@
 #include <QStylePainter>
 #include <QtDebug>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
 #include "app/Startup.h"
-#include "app/Texts.h"
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 
 namespace app {
+
+using namespace kit;
 namespace {
 
 using store::DatabaseKind;
@@ -96,7 +98,7 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
 
     // The shapes lie under the buttons they surround.
     for (int i = 0; i < 2; ++i) {
-        auto* s = new app::Shape(app::Shape::RoundedRectangle, this);
+        auto* s = new kit::Shape(kit::Shape::RoundedRectangle, this);
         s->setObjectName(QStringLiteral("Shape(%1)").arg(i));
         s->SetBorder(Qt::black);
         s->SetFill(QColor());

@@ -3,16 +3,20 @@
 #include <QDialog>
 #include <array>
 
-#include "app/FileDialog.h"
+#include "kit/FileDialog.h"
 #include "store/ModMain.h"
 #include "store/Schema.h"
 
 class QLabel;
 class QPushButton;
 
+namespace kit {
+class Shape;
+}
+
 namespace app {
 
-class Shape;
+
 
 // "Advanced Options": backs up either database file to a file of the user's choice and replaces either one by a
 // chosen file. Both databases are closed around the work and opened again with OpenDatabases afterwards; a
@@ -29,13 +33,13 @@ public:
     void importuser_Click();
 
     std::array<QLabel*, 3> Label{};
-    std::array<app::Shape*, 2> Shape{};
+    std::array<kit::Shape*, 2> Shape{};
     QPushButton* importdraw = nullptr;
     QPushButton* exportdraw = nullptr;
     QPushButton* importuser = nullptr;
     QPushButton* exportuser = nullptr;
     QPushButton* back = nullptr;
-    CommonDialog CommonDialog1;
+    kit::CommonDialog CommonDialog1;
 
 private:
     void Backup(store::DatabaseKind kind);

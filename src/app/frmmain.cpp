@@ -8,26 +8,26 @@
 #include <QStyle>
 #include <QtDebug>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
 #include "app/ProgramEnd.h"
 #include "app/Pictures.h"
 #include "app/SectionMenuScreen.h"
 #include "app/StartScreen.h"
-#include "app/Texts.h"
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "app/frmadvanced.h"
-#include "draws/AddMainDrawScreen.h"
-#include "draws/AddThunderballDrawScreen.h"
-#include "entries/AddEntryScreen.h"
-#include "entries/CheckEntriesScreen.h"
-#include "entries/UserDetailsScreen.h"
+#include "draws/DrawScreens.h"
+#include "entries/EntryScreens.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 
 namespace app {
+
+using namespace kit;
+
 namespace {
 
 const char* const kSectionNames[5] = {"Add Draw to Records", "Draw Records", "Your Entries", "Entry Generator",
@@ -147,28 +147,20 @@ void frmmain::BuildScreens() {
 
     mFrames[0] = new StartScreen(*this);
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
-    // The screens of the other sections, each a class of its own, made in the order of their numbers so that
-    // an overlay lies above its parent screen; the panels without a class stay empty.
-    for (int i = 6; i < ScreenCount; ++i) {
-        ScreenPanel* panel = nullptr;
-        switch (i) {
-            case 6: panel = new draws::AddMainDrawScreen(*this); break;
-            case 7: panel = new draws::AddThunderballDrawScreen(*this); break;
-            case 11: panel = new entries::UserDetailsScreen(*this); break;
-            case 12: panel = new entries::CheckEntriesScreen(*this); break;
-            case 18: panel = new entries::AddEntryScreen(*this); break;
-            default: panel = new ScreenPanel(this, i, i == 10 ? 6225 : 6255); break;
-        }
-        mFrames[size_t(i)] = panel;
-    }
+    // Each section makes its screens in the order of their numbers, so that an overlay lies above its parent
+    // screen; the panels of no section stay empty.
+    for (auto* make : {draws::MakeDrawScreens, entries::MakeEntryScreens})
+        for (ScreenPanel* panel : make(*this)) mFrames[size_t(panel->Index())] = panel;
+    for (int i = 6; i < ScreenCount; ++i)
+        if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
 }
 
 void frmmain::Form_Load() {
-    mScrollBarWidth = qint16(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * TwipsPerPixel);
+    mVars.mScrollBarWidth = qint16(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * TwipsPerPixel);
     for (ScreenPanel* f : mFrames) f->hide();
     mLoadingframe->show();
-    mSection = 0;
-    mScreenToShow = 0;
+    mVars.mSection = 0;
+    mVars.mScreenToShow = 0;
     ShowSectionMenu();
 }
 
@@ -179,13 +171,13 @@ void frmmain::ShowSectionMenu() {
     SetTopTw(mButtons[0], 1440);
     for (int k = 2; k <= 5; ++k) {
         int top = 1440 + 480 * (k - 1);
-        if (!(mSection == 0 || mSection > k - 1)) top += 1680;
+        if (!(mVars.mSection == 0 || mVars.mSection > k - 1)) top += 1680;
         SetTopTw(mButtons[size_t(k - 1)], top);
     }
 
-    if (mSection >= 1 && mSection <= 5) {
+    if (mVars.mSection >= 1 && mVars.mSection <= 5) {
         for (int k = 0; k < 4; ++k) {
-            const Suboption& s = kSuboptions[size_t(mSection - 1)][size_t(k)];
+            const Suboption& s = kSuboptions[size_t(mVars.mSection - 1)][size_t(k)];
             if (!s.caption) continue;
             ClickLabel* label = mSuboptions[size_t(k)];
             label->setText(QString::fromLatin1(s.caption));
@@ -195,20 +187,20 @@ void frmmain::ShowSectionMenu() {
         }
     }
 
-    mScreenToShow = mSection;
-    mFrames[size_t(mSection)]->show();
+    mVars.mScreenToShow = mVars.mSection;
+    mFrames[size_t(mVars.mSection)]->show();
     ShowScreen();
 }
 
 void frmmain::ShowScreen() {
     for (int i = 0; i < ScreenCount; ++i)
-        if (i != mScreenToShow) mFrames[size_t(i)]->hide();
+        if (i != mVars.mScreenToShow) mFrames[size_t(i)]->hide();
     repaint();
-    mFrames[size_t(mScreenToShow)]->Setup();
+    mFrames[size_t(mVars.mScreenToShow)]->Setup();
 }
 
 void frmmain::ChooseSection(int section) {
-    mSection = section;
+    mVars.mSection = section;
     ShowSectionMenu();
 }
 
@@ -224,10 +216,10 @@ void frmmain::SuboptionClick(int k) {
     ClickLabel* label = mSuboptions[size_t(k - 1)];
     SetTopTw(mOptionmark, TopTw(label) + 30);
     mOptionmark->show();
-    if (mSection < 1 || mSection > 5) return;
-    const Suboption& s = kSuboptions[size_t(mSection - 1)][size_t(k - 1)];
+    if (mVars.mSection < 1 || mVars.mSection > 5) return;
+    const Suboption& s = kSuboptions[size_t(mVars.mSection - 1)][size_t(k - 1)];
     if (!s.caption) return;
-    mScreenToShow = s.screen;
+    mVars.mScreenToShow = s.screen;
     ShowScreen();
 }
 

@@ -4,21 +4,25 @@
 #include <QWidget>
 #include <array>
 
+#include "kit/ScreenHost.h"
 #include "store/ModMain.h"
 
 class QLabel;
 class QPushButton;
 
-namespace app {
-
+namespace kit {
 class ClickLabel;
 class ScreenPanel;
 class Shape;
+}  // namespace kit
+
+namespace app {
 
 // The program's main window: the navigation column on the left (logo, five section buttons, the sub-options of
 // the chosen section with their mark, the exit button) and on the right a stack of 31 screen panels lying at
 // one place, with the loading panel below them. It holds the form-level variables that several screens share.
-class frmmain : public QWidget {
+// The screens see the window only as their host.
+class frmmain : public QWidget, public kit::ScreenHost {
     Q_OBJECT
 public:
     explicit frmmain(store::ModMain& mm);
@@ -26,33 +30,25 @@ public:
 
     static constexpr int ScreenCount = 31;
 
-    // Form-level variables shared by several screens.
-    int mSection = 0;
-    int mScreenToShow = 0;
-    qint16 mScrollBarWidth = 0;
-    qint64 mUserId = 0;
-    double mUserLimit = 0;
-    int mUserEntryCount = 0;
-    qint16 mHoveredScreenshot = 0;
-    QString mLastDrawType;
-    QString mOldUserName;
-    QDate mCheckDrawDate;  // null when no draw was found
+    kit::ScreenPanel* Frame(int index) const { return mFrames[size_t(index)]; }
 
-    ScreenPanel* Frame(int index) const { return mFrames[size_t(index)]; }
-    store::ModMain& Mm() { return mm; }
+    // The screen host.
+    store::ModMain& Mm() override { return mm; }
+    kit::FormVariables& Vars() override { return mVars; }
+    QWidget* Window() override { return this; }
+    void ShowScreen() override;
+    void Button3_Click() override;
+    void Suboption1_Click() override;
 
     void Form_Load();
     void ShowSectionMenu();
-    void ShowScreen();
 
     void Button1_Click();
     void Button2_Click();
-    void Button3_Click();
     void Button4_Click();
     void Button5_Click();
     void Logo_Click();
     void main_Click(int index);
-    void Suboption1_Click();
     void Suboption2_Click();
     void Suboption3_Click();
     void Suboption4_Click();
@@ -77,12 +73,13 @@ private:
     void SuboptionClick(int k);
 
     store::ModMain& mm;
-    std::array<ScreenPanel*, ScreenCount> mFrames{};
+    kit::FormVariables mVars;
+    std::array<kit::ScreenPanel*, ScreenCount> mFrames{};
     QWidget* mLeftframe = nullptr;
     QWidget* mLoadingframe = nullptr;
     std::array<QPushButton*, 5> mButtons{};
-    std::array<ClickLabel*, 4> mSuboptions{};
-    Shape* mOptionmark = nullptr;
+    std::array<kit::ClickLabel*, 4> mSuboptions{};
+    kit::Shape* mOptionmark = nullptr;
 };
 
 }  // namespace app

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
 #include "app/Pictures.h"
-#include "app/Twips.h"
+#include "kit/Twips.h"
 
 namespace app {
+
+using namespace kit;
 namespace {
 
 QWidget* Band(QWidget* parent, const QColor& colour, int left, int top, int width, int height) {

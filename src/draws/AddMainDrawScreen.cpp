@@ -5,25 +5,24 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Calendar.h"
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/LostFocusCheck.h"
-#include "app/Lottery.h"
-#include "app/MessageBox.h"
-#include "app/Numbers.h"
-#include "app/BallBoxes.h"
-#include "app/Twips.h"
-#include "app/frmmain.h"
 #include "draws/DrawStore.h"
 #include "draws/DrawTexts.h"
+#include "kit/BallBox.h"
+#include "kit/Calendar.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/ScreenHost.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "lottery/BallColours.h"
+#include "lottery/Lottery.h"
 #include "store/ModMain.h"
 
 namespace draws {
 namespace {
 
 const QString kMainDraw = QStringLiteral("Main Draw");
-const QString kBallValuesRange = QStringLiteral("Ball values must be between 1 and 49");
 const QString kMainDrawStored = QStringLiteral("The new main draw data has been stored.");
 const QString kStore = QStringLiteral("Store");
 const QString kReset = QStringLiteral("Reset");
@@ -43,9 +42,8 @@ QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
 
 }  // namespace
 
-AddMainDrawScreen::AddMainDrawScreen(app::frmmain& main) : ScreenPanel(&main, 6), mMain(main) {
-    using namespace app;
-    mFocusCheck = new LostFocusCheck(this);
+AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(), ScreenNumber), mHost(host) {
+    using namespace kit;
 
     F6Cal = new Calendar(this);
     F6Cal->setObjectName(QStringLiteral("F6Cal"));
@@ -72,25 +70,18 @@ AddMainDrawScreen::AddMainDrawScreen(app::frmmain& main) : ScreenPanel(&main, 6)
     F6Mlabel[7] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(7)"), kMachine, 1320, 1680, 0, 0, labelFont);
     F6Mlabel[8] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(8)"), kSetOfBalls, 3720, 1680, 0, 0, labelFont);
 
+    F6MBall1 = new BallRow(this, GreyEmptyBalls());
     for (int i = 0; i < kBoxes; ++i) {
-        auto* disc = new app::Shape(app::Shape::Circle, F6FMain);
-        disc->setObjectName(QStringLiteral("F6MBall(%1)").arg(i));
-        PlaceTw(disc, kDiscLeft[size_t(i)], 840, 645, 645);
-        F6MBall[size_t(i)] = disc;
+        BallBox& ball = F6MBall1->Add(i, F6FMain, lottery::BallKind::Main, QStringLiteral("F6MBall(%1)").arg(i),
+                                      QStringLiteral("F6MBall1(%1)").arg(i));
+        PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 840, 645, 645);
+        ball.Box()->setFont(Arial(12, Bold));
+        ball.Box()->setMaxLength(2);
+        PlaceTw(ball.Box(), kBoxLeft[size_t(i)], 1005, 375, i == 1 ? 375 : 405);
+        ball.SetCaption(F6Mlabel[size_t(i == 0 ? 6 : i - 1)]);
     }
-    for (int i = 0; i < kBoxes; ++i) {
-        auto* box = new NumberBox(F6FMain);
-        box->setObjectName(QStringLiteral("F6MBall1(%1)").arg(i));
-        box->setAccessibleName(i == 0 ? kBonus : BallCaption(i));
-        box->setFont(Arial(12, Bold));
-        box->setMaxLength(2);
-        PlaceTw(box, kBoxLeft[size_t(i)], 1005, 375, i == 1 ? 375 : 405);
-        box->raise();
-        mFocusCheck->Watch(box);
-        connect(box, &NumberBox::enterPressed, this, [this, i]() { F6MBall1_KeyPress(i, kKeyEnter); });
-        connect(box, &NumberBox::lostFocus, this, [this, i]() { F6MBall1_LostFocus(i); });
-        F6MBall1[size_t(i)] = box;
-    }
+    connect(F6MBall1, &BallRow::enterPressed, this, [this](int i) { F6MBall1_KeyPress(i, kKeyEnter); });
+    connect(F6MBall1, &BallRow::lostFocus, this, &AddMainDrawScreen::F6MBall1_LostFocus);
 
     auto makeList = [this](const QString& name, const QString& caption, int left, int width) {
         auto* list = new QComboBox(F6FMain);
@@ -118,14 +109,10 @@ AddMainDrawScreen::AddMainDrawScreen(app::frmmain& main) : ScreenPanel(&main, 6)
     connect(F6Reset, &QPushButton::clicked, this, &AddMainDrawScreen::F6Reset_Click);
 
     // Tab order: calendar, Reset, ball 1 to ball 6, bonus, machine list, ball-set list, Store.
-    QWidget* order[] = {F6Cal,      F6Reset,    F6MBall1[1], F6MBall1[2], F6MBall1[3], F6MBall1[4], F6MBall1[5],
-                        F6MBall1[6], F6MBall1[0], F6Mmachine, F6Mballset, F6Store};
-    for (size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
-}
-
-void AddMainDrawScreen::ColourBall(int i, const QColor& colour, const QColor& text) {
-    F6MBall[size_t(i)]->SetFill(colour);
-    app::SetColours(F6MBall1[size_t(i)], colour, text);
+    std::vector<QWidget*> order{F6Cal, F6Reset};
+    for (int i : {1, 2, 3, 4, 5, 6, 0}) order.push_back((*F6MBall1)[i].Box());
+    order.insert(order.end(), {F6Mmachine, F6Mballset, F6Store});
+    for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
 }
 
 void AddMainDrawScreen::SetupAddMainDrawScreen() { F6Reset_Click(); }
@@ -133,84 +120,60 @@ void AddMainDrawScreen::SetupAddMainDrawScreen() { F6Reset_Click(); }
 void AddMainDrawScreen::F6Reset_Click() {
     F6Cal->Today();
     F6Mmachine->clear();
-    F6Mmachine->addItems(app::DrawMachines);
+    F6Mmachine->addItems(lottery::DrawMachines);
     F6Mmachine->setCurrentIndex(-1);
     F6Mballset->clear();
-    F6Mballset->addItems(app::BallSets);
+    F6Mballset->addItems(lottery::BallSets);
     F6Mballset->setCurrentIndex(-1);
     for (int i = 0; i < kBoxes; ++i) {
-        F6MBall1[size_t(i)]->clear();
-        F6MBall1[size_t(i)]->repaint();
+        (*F6MBall1)[i].SetText(QString());
+        (*F6MBall1)[i].Box()->repaint();
     }
-    mMain.Frame(6)->show();
-    F6MBall1[1]->setFocus();
-    for (int i = 0; i < kBoxes; ++i) ColourBall(i, app::EmptyBallColour, Qt::white);
+    show();
+    (*F6MBall1)[1].Box()->setFocus();
+    for (int i = 0; i < kBoxes; ++i) F6MBall1->PaintEmpty(i);
 }
 
-void AddMainDrawScreen::F6Cal_DatePicked() { F6MBall1[1]->setFocus(); }
+void AddMainDrawScreen::F6Cal_DatePicked() { (*F6MBall1)[1].Box()->setFocus(); }
 
 void AddMainDrawScreen::F6MBall1_KeyPress(int Index, qint16 KeyAscii) {
     if (KeyAscii != kKeyEnter) return;
     if (Index >= 1 && Index <= 5)
-        F6MBall1[size_t(Index + 1)]->setFocus();
+        (*F6MBall1)[Index + 1].Box()->setFocus();
     else if (Index == 6)
-        F6MBall1[0]->setFocus();
+        (*F6MBall1)[0].Box()->setFocus();
     else if (Index == 0)
         F6Mmachine->setFocus();
 }
 
-void AddMainDrawScreen::F6MBall1_LostFocus(int Index) {
-    // The focus moving while a check shows its message or hands the focus back checks no other box.
-    if (mFocusCheck->Running()) return;
-    app::LostFocusCheck::Scope checking(*mFocusCheck);
-    app::NumberBox* box = F6MBall1[size_t(Index)];
-    const QString t = box->text();
-    const double v = app::TextToNumber(t);
-    if (t.isEmpty()) {
-        ColourBall(Index, app::EmptyBallColour, Qt::white);
-        return;
-    }
-    if (v < 1 || v > app::MainBallMax) {
-        ColourBall(Index, app::EmptyBallColour, Qt::white);
-        app::ShowMessage(kBallValuesRange);
-        box->clear();
-        box->setFocus();
-        mFocusCheck->Refused();
-        return;
-    }
-    ColourBall(Index, app::BallBandColour(v, F6MBall[size_t(Index)]->Fill()), Qt::black);
-}
+void AddMainDrawScreen::F6MBall1_LostFocus(int Index) { F6MBall1->Check(Index); }
 
 void AddMainDrawScreen::F6Store_Click() {
-    store::ModMain& mm = mMain.Mm();
+    store::ModMain& mm = mHost.Mm();
 
     // 1. Check: every value 1 to 49, and no two the same.
-    std::array<double, kBoxes> a{};
-    for (int i = 0; i < kBoxes; ++i) a[size_t(i)] = app::TextToNumber(F6MBall1[size_t(i)]->text());
-    const bool error = !app::AllInRangeAndDistinct({a.begin(), a.end()}, app::MainBallMax);
-    if (error) {
-        app::ShowMessage(ErrorInDataLine1 + mm.CrLf + ErrorInDataLine2);
+    if (!lottery::AllInRangeAndDistinct(F6MBall1->Values(0, 6), lottery::MainBallMax)) {
+        kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }
 
     // 2. Sort the six balls: only the texts move, each box keeps its colour.
-    app::SortBoxTexts({F6MBall1.begin() + 1, F6MBall1.end()});
+    F6MBall1->SortTexts(1, 6);
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F6Cal->Value();
     const std::optional<bool> overwrite = OverwriteForDate(mm, *mm.UkMainRs, MainDrawKind, d, window());
     if (!overwrite) return;
 
-    // 6 and 7. The new row (or the found one), written at once.
+    // 6 to 8. The new row (or the found one), written at once; then the list read again.
     QStringList values;
-    for (int i = 1; i <= 6; ++i) values << F6MBall1[size_t(i)]->text();
-    values << F6MBall1[0]->text() << F6Mmachine->currentText() << F6Mballset->currentText();
-    if (!WriteDraw(mm, *mm.UkMainRs, *overwrite, d, values)) return;
+    for (int i = 1; i <= 6; ++i) values << (*F6MBall1)[i].Text();
+    values << (*F6MBall1)[0].Text() << F6Mmachine->currentText() << F6Mballset->currentText();
+    if (!WriteDraw(*mm.UkMainRs, *mm.UkMainListRs, *overwrite, d, values)) return;
 
-    // 8 to 10.
-    mm.UkMainListRs->Requery();
+    // 9 and 10.
     F6Reset_Click();
-    app::ShowMessage(kMainDrawStored);
+    kit::ShowMessage(kMainDrawStored);
 }
 
 }  // namespace draws

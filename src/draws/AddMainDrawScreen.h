@@ -1,29 +1,30 @@
 #pragma once
 
-#include <QColor>
 #include <array>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace kit {
+class BallRow;
 class Calendar;
-class LostFocusCheck;
-class frmmain;
-}  // namespace app
+class ScreenHost;
+}  // namespace kit
 
 namespace draws {
 
 // Screen 6: stores the result of one main draw (its date, six balls, the bonus ball, the draw machine and the
 // set of balls). Box i lies on disc i; index 0 is the bonus.
-class AddMainDrawScreen : public app::ScreenPanel {
+class AddMainDrawScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
-    explicit AddMainDrawScreen(app::frmmain& main);
+    static constexpr int ScreenNumber = 6;
+
+    explicit AddMainDrawScreen(kit::ScreenHost& host);
 
     void Setup() override { SetupAddMainDrawScreen(); }
 
@@ -35,21 +36,16 @@ public:
     void F6Store_Click();
 
 private:
-    // Box i and its disc in one colour, with that text colour.
-    void ColourBall(int i, const QColor& colour, const QColor& text);
-
-    app::frmmain& mMain;
-    app::Calendar* F6Cal = nullptr;
+    kit::ScreenHost& mHost;
+    kit::Calendar* F6Cal = nullptr;
     QFrame* F6FMain = nullptr;
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 9> F6Mlabel{};
-    std::array<app::Shape*, 7> F6MBall{};
-    std::array<app::NumberBox*, 7> F6MBall1{};
+    kit::BallRow* F6MBall1 = nullptr;  // the boxes F6MBall1(i) on their discs F6MBall(i)
     QComboBox* F6Mmachine = nullptr;
     QComboBox* F6Mballset = nullptr;
     QPushButton* F6Store = nullptr;
     QPushButton* F6Reset = nullptr;
-    app::LostFocusCheck* mFocusCheck = nullptr;
 };
 
 }  // namespace draws

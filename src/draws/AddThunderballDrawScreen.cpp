@@ -4,18 +4,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Calendar.h"
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/LostFocusCheck.h"
-#include "app/Lottery.h"
-#include "app/MessageBox.h"
-#include "app/Numbers.h"
-#include "app/BallBoxes.h"
-#include "app/Twips.h"
-#include "app/frmmain.h"
 #include "draws/DrawStore.h"
 #include "draws/DrawTexts.h"
+#include "kit/BallBox.h"
+#include "kit/Calendar.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/ScreenHost.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "lottery/Lottery.h"
 #include "store/ModMain.h"
 
 namespace draws {
@@ -23,8 +22,6 @@ namespace {
 
 const QString kThunderballDraw = QStringLiteral("Thunderball Draw");
 const QString kThunderball = QStringLiteral("Thunderball");
-const QString kMainBallValuesRange = QStringLiteral("Main ball values must be between 1 and 34");
-const QString kThunderballValueRange = QStringLiteral("Thunderball value must be between 1 and 14");
 const QString kThunderballDrawStored = QStringLiteral("The new Thunderball draw data has been stored.");
 const QString kStore = QStringLiteral("Store");
 const QString kReset = QStringLiteral("Reset");
@@ -40,9 +37,9 @@ QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
 
 }  // namespace
 
-AddThunderballDrawScreen::AddThunderballDrawScreen(app::frmmain& main) : ScreenPanel(&main, 7), mMain(main) {
-    using namespace app;
-    mFocusCheck = new LostFocusCheck(this);
+AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
+    : ScreenPanel(host.Window(), ScreenNumber), mHost(host) {
+    using namespace kit;
 
     F7cal = new Calendar(this);
     F7cal->setObjectName(QStringLiteral("F7cal"));
@@ -71,25 +68,21 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(app::frmmain& main) : ScreenP
     }
     for (QLabel* l : F7Tlabel) l->setWordWrap(false);
 
+    BallBoxRules rules = GreyEmptyBalls();
+    rules.addScreenThunderballCheck = true;
+    F7TBall1 = new BallRow(this, rules);
     for (int i = 0; i < kBoxes; ++i) {
-        auto* disc = new app::Shape(app::Shape::Circle, F7FThunder);
-        disc->setObjectName(QStringLiteral("F7TBall(%1)").arg(i));
-        PlaceTw(disc, kDiscLeft[size_t(i)], 840, 645, 645);
-        F7TBall[size_t(i)] = disc;
+        const auto kind = i == 0 ? lottery::BallKind::Thunderball : lottery::BallKind::ThunderMain;
+        BallBox& ball = F7TBall1->Add(i, F7FThunder, kind, QStringLiteral("F7TBall(%1)").arg(i),
+                                      QStringLiteral("F7TBall1(%1)").arg(i));
+        PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 840, 645, 645);
+        ball.Box()->setFont(Arial(12, Bold));
+        ball.Box()->setMaxLength(2);
+        PlaceTw(ball.Box(), kBoxLeft[size_t(i)], kBoxTop[size_t(i)], 375, i == 1 ? 375 : 405);
+        ball.SetCaption(F7Tlabel[size_t(i)]);
     }
-    for (int i = 0; i < kBoxes; ++i) {
-        auto* box = new NumberBox(F7FThunder);
-        box->setObjectName(QStringLiteral("F7TBall1(%1)").arg(i));
-        box->setAccessibleName(i == 0 ? kThunderball : BallCaption(i));
-        box->setFont(Arial(12, Bold));
-        box->setMaxLength(2);
-        PlaceTw(box, kBoxLeft[size_t(i)], kBoxTop[size_t(i)], 375, i == 1 ? 375 : 405);
-        box->raise();
-        mFocusCheck->Watch(box);
-        connect(box, &NumberBox::enterPressed, this, [this, i]() { F7TBall1_KeyPress(i, kKeyEnter); });
-        connect(box, &NumberBox::lostFocus, this, [this, i]() { F7TBall1_LostFocus(i); });
-        F7TBall1[size_t(i)] = box;
-    }
+    connect(F7TBall1, &BallRow::enterPressed, this, [this](int i) { F7TBall1_KeyPress(i, kKeyEnter); });
+    connect(F7TBall1, &BallRow::lostFocus, this, &AddThunderballDrawScreen::F7TBall1_LostFocus);
 
     F7Store = MakeButton(this, QStringLiteral("F7Store"), kStore, 960, 4800, 1935, 495, ButtonColour,
                          Arial(12, Bold));
@@ -99,14 +92,10 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(app::frmmain& main) : ScreenP
     connect(F7Reset, &QPushButton::clicked, this, &AddThunderballDrawScreen::F7Reset_Click);
 
     // Tab order: Reset, Store, ball 1, ball 5, ball 4, ball 3, ball 2, thunderball, calendar.
-    QWidget* order[] = {F7Reset,     F7Store,     F7TBall1[1], F7TBall1[5], F7TBall1[4],
-                        F7TBall1[3], F7TBall1[2], F7TBall1[0], F7cal};
-    for (size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
-}
-
-void AddThunderballDrawScreen::ColourBall(int i, const QColor& colour, const QColor& text) {
-    F7TBall[size_t(i)]->SetFill(colour);
-    app::SetColours(F7TBall1[size_t(i)], colour, text);
+    std::vector<QWidget*> order{F7Reset, F7Store};
+    for (int i : {1, 5, 4, 3, 2, 0}) order.push_back((*F7TBall1)[i].Box());
+    order.push_back(F7cal);
+    for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
 }
 
 void AddThunderballDrawScreen::SetupAddThunderballDrawScreen() { F7Reset_Click(); }
@@ -114,84 +103,57 @@ void AddThunderballDrawScreen::SetupAddThunderballDrawScreen() { F7Reset_Click()
 void AddThunderballDrawScreen::F7Reset_Click() {
     F7cal->Today();
     for (int i = 0; i < kBoxes; ++i) {
-        F7TBall1[size_t(i)]->clear();
-        F7TBall1[size_t(i)]->repaint();
+        (*F7TBall1)[i].SetText(QString());
+        (*F7TBall1)[i].Box()->repaint();
     }
-    mMain.Frame(7)->show();
-    for (int i = 0; i < kBoxes; ++i) ColourBall(i, app::EmptyBallColour, Qt::white);
-    F7TBall1[1]->setFocus();
+    show();
+    for (int i = 0; i < kBoxes; ++i) F7TBall1->PaintEmpty(i);
+    (*F7TBall1)[1].Box()->setFocus();
 }
 
-void AddThunderballDrawScreen::F7cal_DatePicked() { F7TBall1[1]->setFocus(); }
+void AddThunderballDrawScreen::F7cal_DatePicked() { (*F7TBall1)[1].Box()->setFocus(); }
 
 void AddThunderballDrawScreen::F7TBall1_KeyPress(int Index, qint16 KeyAscii) {
     if (KeyAscii != kKeyEnter) return;
     if (Index >= 1 && Index <= 4)
-        F7TBall1[size_t(Index + 1)]->setFocus();
+        (*F7TBall1)[Index + 1].Box()->setFocus();
     else if (Index == 5)
-        F7TBall1[0]->setFocus();
+        (*F7TBall1)[0].Box()->setFocus();
     else if (Index == 0)
         F7Store->setFocus();
 }
 
-void AddThunderballDrawScreen::F7TBall1_LostFocus(int Index) {
-    // The focus moving while a check shows its message or hands the focus back checks no other box.
-    if (mFocusCheck->Running()) return;
-    app::LostFocusCheck::Scope checking(*mFocusCheck);
-    app::NumberBox* box = F7TBall1[size_t(Index)];
-    const QString t = box->text();
-    const double v = app::TextToNumber(t);
-    if (t.isEmpty()) {
-        ColourBall(Index, app::EmptyBallColour, Qt::white);
-        return;
-    }
-    const bool thunderball = Index == 0;
-    const int max = thunderball ? app::ThunderballMax : app::ThunderMainBallMax;
-    if (v > 0 && v < max + 1) {
-        if (thunderball)
-            ColourBall(Index, app::ThunderballColour, Qt::black);
-        else
-            ColourBall(Index, app::ThunderMainBallColour, Qt::white);
-        return;
-    }
-    app::ShowMessage(thunderball ? kThunderballValueRange : kMainBallValuesRange);
-    box->clear();
-    ColourBall(Index, app::EmptyBallColour, Qt::white);
-    box->setFocus();
-    mFocusCheck->Refused();
-}
+void AddThunderballDrawScreen::F7TBall1_LostFocus(int Index) { F7TBall1->Check(Index); }
 
 void AddThunderballDrawScreen::F7Store_Click() {
-    store::ModMain& mm = mMain.Mm();
+    store::ModMain& mm = mHost.Mm();
 
     // 1. Check: main balls 1 to 34 and all different; the thunderball 1 to 14, which may equal a ball.
-    std::array<double, kBoxes> a{};
-    for (int i = 0; i < kBoxes; ++i) a[size_t(i)] = app::TextToNumber(F7TBall1[size_t(i)]->text());
-    const bool error = !(a[0] >= 1 && a[0] <= app::ThunderballMax) ||
-                       !app::AllInRangeAndDistinct({a.begin() + 1, a.end()}, app::ThunderMainBallMax);
+    const double thunderball = (*F7TBall1)[0].Value();
+    const bool error = !(thunderball >= 1 && thunderball <= lottery::ThunderballMax) ||
+                       !lottery::AllInRangeAndDistinct(F7TBall1->Values(1, 5), lottery::ThunderMainBallMax);
     if (error) {
-        app::ShowMessage(ErrorInDataLine1 + mm.CrLf + ErrorInDataLine2);
+        kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }
 
     // 2. Sort the five main balls: only the texts move, each box keeps its colour.
-    app::SortBoxTexts({F7TBall1.begin() + 1, F7TBall1.end()});
+    F7TBall1->SortTexts(1, 5);
 
     // 3 to 5. The date, and a stored draw of that date.
     const QDate d = F7cal->Value();
     const std::optional<bool> overwrite = OverwriteForDate(mm, *mm.UkThunderRs, ThunderballDrawKind, d, window());
     if (!overwrite) return;
 
-    // 6 and 7. The new row (or the found one), written at once.
+    // 6 to 8. The new row (or the found one), written at once; then the list read again.
     QStringList values;
-    for (int i = 1; i <= 5; ++i) values << F7TBall1[size_t(i)]->text();
-    values << F7TBall1[0]->text();
-    if (!WriteDraw(mm, *mm.UkThunderRs, *overwrite, d, values)) return;
+    for (int i = 1; i <= 5; ++i) values << (*F7TBall1)[i].Text();
+    values << (*F7TBall1)[0].Text();
+    if (!WriteDraw(*mm.UkThunderRs, *mm.UkThunderListRs, *overwrite, d, values)) return;
 
-    // 8 to 10.
-    mm.UkThunderListRs->Requery();
+    // 9 and 10.
     F7Reset_Click();
-    app::ShowMessage(kThunderballDrawStored);
+    kit::ShowMessage(kThunderballDrawStored);
 }
 
 }  // namespace draws

@@ -1,28 +1,29 @@
 #pragma once
 
-#include <QColor>
 #include <array>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace kit {
+class BallRow;
 class Calendar;
-class LostFocusCheck;
-class frmmain;
-}  // namespace app
+class ScreenHost;
+}  // namespace kit
 
 namespace draws {
 
 // Screen 7: stores one Thunderball draw (its date, five main balls and the thunderball). Box i lies on disc i;
 // index 0 is the thunderball.
-class AddThunderballDrawScreen : public app::ScreenPanel {
+class AddThunderballDrawScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
-    explicit AddThunderballDrawScreen(app::frmmain& main);
+    static constexpr int ScreenNumber = 7;
+
+    explicit AddThunderballDrawScreen(kit::ScreenHost& host);
 
     void Setup() override { SetupAddThunderballDrawScreen(); }
 
@@ -34,18 +35,14 @@ public:
     void F7Store_Click();
 
 private:
-    void ColourBall(int i, const QColor& colour, const QColor& text);
-
-    app::frmmain& mMain;
-    app::Calendar* F7cal = nullptr;
+    kit::ScreenHost& mHost;
+    kit::Calendar* F7cal = nullptr;
     QFrame* F7FThunder = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, 6> F7Tlabel{};  // element 1 is the label named F7Tabel(1)
-    std::array<app::Shape*, 6> F7TBall{};
-    std::array<app::NumberBox*, 6> F7TBall1{};
+    kit::BallRow* F7TBall1 = nullptr;  // the boxes F7TBall1(i) on their discs F7TBall(i)
     QPushButton* F7Store = nullptr;
     QPushButton* F7Reset = nullptr;
-    app::LostFocusCheck* mFocusCheck = nullptr;
 };
 
 }  // namespace draws

@@ -23,10 +23,6 @@ inline constexpr int AddNewDrawAnswer = 1;
 inline constexpr int OverwriteDrawAnswer = 2;
 inline constexpr int CancelAnswer = 3;
 
-// Walks the draw table from its first row to the first row of that date, which stays current; false when
-// there is none (or the table is empty).
-bool FindDrawOfDate(store::Recordset& draws, const QDate& date);
-
 // Sets DuplicateDateAction to the draw kind, shows frmmsgbox1 modally and gives its answer.
 int AskDuplicateDate(store::ModMain& mm, int kind, QWidget* parent);
 
@@ -37,9 +33,9 @@ std::optional<bool> OverwriteForDate(store::ModMain& mm, store::Recordset& draws
                                      QWidget* parent);
 
 // Writes a draw: a new row (the new key, Day and Date, then the values), or over the current row (the values
-// only). values are the columns from Ball1 on, in order. When the database refuses the row, nothing is
-// written, the pending row is dropped, a message says so, and the result is false.
-bool WriteDraw(store::ModMain& mm, store::Recordset& draws, bool overwrite, const QDate& date,
+// only), then reads the list again. values are the columns from Ball1 on, in order. When the database refuses
+// the row, nothing is written, the pending row is dropped, a message says so, and the result is false.
+bool WriteDraw(store::Recordset& draws, store::Recordset& list, bool overwrite, const QDate& date,
                const QStringList& values);
 
 }  // namespace draws

@@ -6,12 +6,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
-#include "app/Texts.h"
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "draws/DrawStore.h"
 #include "store/ModMain.h"
 
@@ -45,9 +45,9 @@ protected:
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption, int left) {
     auto* b = new WrappingButton(caption, parent);
     b->setObjectName(name);
-    b->setFont(app::Arial(8.25, app::Bold));
-    app::PlaceTw(b, left, 1080, 1335, 615);
-    app::SetButtonFace(b, app::ButtonColour);
+    b->setFont(kit::Arial(8.25, kit::Bold));
+    kit::PlaceTw(b, left, 1080, 1335, 615);
+    kit::SetButtonFace(b, kit::ButtonColour);
     return b;
 }
 
@@ -55,14 +55,14 @@ QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& c
 
 frmmsgbox1::frmmsgbox1(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm) {
     setObjectName(QStringLiteral("frmmsgbox1"));
-    setWindowTitle(app::AppTitle);
+    setWindowTitle(kit::AppTitle);
     // A title bar without close box, minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(app::Tw(4440), app::Tw(1860));
-    app::SetColours(this, app::PanelColour, Qt::black);
+    setFixedSize(kit::Tw(4440), kit::Tw(1860));
+    kit::SetColours(this, kit::PanelColour, Qt::black);
 
-    Label1 = app::MakeLabel(this, QStringLiteral("Label1"), QString(), 480, 240, 3495, 615, app::Arial(8.25),
+    Label1 = kit::MakeLabel(this, QStringLiteral("Label1"), QString(), 480, 240, 3495, 615, kit::Arial(8.25),
                             Qt::AlignHCenter | Qt::AlignTop);
     Command1 = DialogButton(this, QStringLiteral("Command1"), kAddNewDraw, 120);
     Command2 = DialogButton(this, QStringLiteral("Command2"), kOverwriteExistingDraw, 1560);
@@ -80,9 +80,9 @@ frmmsgbox1::frmmsgbox1(store::ModMain& mm, QWidget* parent) : QDialog(parent), m
 
 void frmmsgbox1::Form_Load() {
     if (mm.DuplicateDateAction == draws::MainDrawKind)
-        Label1->setText(app::DisplayText(kMainDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
+        Label1->setText(kit::DisplayText(kMainDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
     if (mm.DuplicateDateAction == draws::ThunderballDrawKind)
-        Label1->setText(app::DisplayText(kThunderballDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
+        Label1->setText(kit::DisplayText(kThunderballDrawExistsLine1 + mm.CrLf + kWhatToDoLine2));
     mm.DuplicateDateAction = 0;
 }
 

@@ -5,26 +5,29 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/BallBoxes.h"
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/Lottery.h"
-#include "app/MessageBox.h"
-#include "app/Numbers.h"
-#include "app/Twips.h"
-#include "app/frmmain.h"
+#include "kit/BallBox.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/ScreenHost.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/WriteStep.h"
+#include "lottery/Lottery.h"
+#include "lottery/Numbers.h"
 #include "store/Keys.h"
-#include "store/StoreError.h"
+#include "store/ModMain.h"
+#include "store/Recordset.h"
+#include "store/Rows.h"
+#include "store/Walks.h"
 
 namespace entries {
 namespace {
 
-using app::ShowMessage;
-
-// Columns of users and entries by position.
-constexpr int UserIdColumn = 0, UserNameColumn = 1, EntryLimitColumn = 2;
-constexpr int EntryIdColumn = 0, EntryUserIdColumn = 1, DrawTypeColumn = 2, Ball1Column = 3, DrawMondayColumn = 9;
-constexpr int MainDrawType = 1, ThunderballDrawType = 2;
+using kit::ShowMessage;
+using lottery::BallKind;
+using store::EntryCol;
+using store::UserCol;
 
 const QString kTitle = QStringLiteral("Add New Entries");
 const QString kUserName = QStringLiteral("User Name");
@@ -55,11 +58,6 @@ const QString kUpToLimitNotStored =
     QStringLiteral("This user is up to the spend limit, so this entry has NOT been stored.");
 const QString kGoToUserDetails =
     QStringLiteral("Go to 'User Details' to change the spend limit, or choose another user.");
-const QString kMainBallRange = QStringLiteral("Ball values must be between 1 and 49");
-const QString kThunderMainBallRange = QStringLiteral("Main ball values must be between 1 and 34");
-const QString kThunderballRange = QStringLiteral("Thunderball value must be between 1 and 14");
-const QString kErrorInData1 = QStringLiteral("Error detected in the data that you entered.");
-const QString kErrorInData2 = QStringLiteral("Please re-check and press 'Store' again.");
 const QString kNoDrawDay = QStringLiteral("You must specify at least ONE draw day. Please retry.");
 const QString kEntryStored = QStringLiteral("This entry has been stored.");
 
@@ -81,13 +79,11 @@ constexpr int DiscTop = 4155, BoxTop = 4350, CaptionTop = 3870;
 // The entry-limit rule: k new entries fit when the count plus k does not exceed the limit.
 bool EntriesFit(int count, int k, double limit) { return count + k <= limit; }
 
-// A number in 1 to max; a comparison that also refuses a value that is no number.
-bool InRange(double v, double max) { return v >= 1 && v <= max; }
-
 }  // namespace
 
-AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNumber), main(main) {
-    using namespace app;
+AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
+    : ScreenPanel(host.Window(), ScreenNumber), mHost(host), mVars(host.Vars()) {
+    using namespace kit;
     const QFont caption = Arial(8.25, Bold);
     const QFont listFont = Arial(9.75, Bold);
 
@@ -118,7 +114,7 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
     F18type->setAccessibleName(kDrawType);
 
     F18label4 = MakeLabel(this, QStringLiteral("F18label4"), kDrawDayForThisEntry, 3975, 1035, 1920, 225, caption);
-    Shape1 = new app::Shape(app::Shape::RoundedRectangle, this);
+    Shape1 = new kit::Shape(kit::Shape::RoundedRectangle, this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     PlaceTw(Shape1, 3720, 1275, 2475, 2385);
 
@@ -136,26 +132,24 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
     F18selallday =
         MakeButton(this, QStringLiteral("F18selallday"), kSelectAll, 5160, 3120, 915, 390, PanelColour, caption);
 
-    // Discs first, so that each box stands on its disc.
+    BallBoxRules rules = GreyEmptyBalls();
+    rules.addScreenThunderballCheck = true;
+    F18ent = new BallRow(this, rules);
     for (int i = 1; i <= 6; ++i) {
-        auto* disc = new app::Shape(app::Shape::Circle, this);
-        disc->setObjectName(QStringLiteral("F18ball(%1)").arg(i));
-        PlaceTw(disc, kMainDiscs[i - 1], DiscTop, 720, 720);
-        F18ball[size_t(i)] = disc;
+        BallBox& ball = F18ent->Add(i, this, BallKind::Main, QStringLiteral("F18ball(%1)").arg(i),
+                                    QStringLiteral("F18ent(%1)").arg(i));
+        PlaceTw(ball.Disc(), kMainDiscs[i - 1], DiscTop, 720, 720);
+        ball.Box()->setFont(Arial(12, Bold));
+        PlaceTw(ball.Box(), kMainBoxes[i - 1], BoxTop, 570, 375);
     }
     for (int i = 1; i <= 6; ++i) {
         F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kBallCaptions[i - 1],
                                        kMainCaptions[i - 1], CaptionTop, 480, 225, caption);
         F18blab[size_t(i)]->setWordWrap(false);
-        auto* box = new NumberBox(this);
-        box->setObjectName(QStringLiteral("F18ent(%1)").arg(i));
-        box->setFont(Arial(12, Bold));
-        PlaceTw(box, kMainBoxes[i - 1], BoxTop, 570, 375);
-        box->setAccessibleName(kBallCaptions[i - 1]);
-        F18ent[size_t(i)] = box;
-        connect(box, &NumberBox::lostFocus, this, [this, i]() { F18ent_LostFocus(i); });
-        connect(box, &NumberBox::enterPressed, this, [this, i]() { F18ent_KeyPress(i, KeyEnter); });
+        (*F18ent)[i].SetCaption(F18blab[size_t(i)]);
     }
+    connect(F18ent, &BallRow::lostFocus, this, &AddEntryScreen::F18ent_LostFocus);
+    connect(F18ent, &BallRow::enterPressed, this, [this](int i) { F18ent_KeyPress(i, KeyEnter); });
 
     const QFont buttonFont = Arial(9.75, Bold);
     F18store = MakeButton(this, QStringLiteral("F18store"), kStore, 765, 5325, 2325, 525, ButtonColour, buttonFont);
@@ -163,7 +157,7 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
         MakeButton(this, QStringLiteral("F18reset"), kClearBallValues, 3525, 5325, 2325, 525, ButtonColour, buttonFont);
 
     std::vector<QWidget*> order{F18user, F18type};
-    for (int i = 1; i <= 6; ++i) order.push_back(F18ent[size_t(i)]);
+    for (int i = 1; i <= 6; ++i) order.push_back((*F18ent)[i].Box());
     order.push_back(F18store);
     order.push_back(F18reset);
     for (QCheckBox* day : F18day) order.push_back(day);
@@ -179,31 +173,22 @@ AddEntryScreen::AddEntryScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNu
     connect(F18selallday, &QPushButton::clicked, this, &AddEntryScreen::F18selallday_Click);
     connect(F18store, &QPushButton::clicked, this, &AddEntryScreen::F18store_Click);
 
-    for (int i = 1; i <= 6; ++i) GreyBall(i);
+    for (int i = 1; i <= 6; ++i) F18ent->PaintEmpty(i);
 }
 
 bool AddEntryScreen::MainChosen() const { return F18type->currentText() == kMain; }
 
-double AddEntryScreen::BallNumber(int index) const { return app::TextToNumber(F18ent[size_t(index)]->text()); }
-
-void AddEntryScreen::PaintBall(int index, const QColor& colour, const QColor& textColour) {
-    F18ball[size_t(index)]->SetFill(colour);
-    app::SetColours(F18ent[size_t(index)], colour, textColour);
-}
-
-void AddEntryScreen::GreyBall(int index) { PaintBall(index, app::EmptyBallColour, Qt::white); }
-
 void AddEntryScreen::SetupAddEntryScreen() {
-    main.mLastDrawType.clear();
+    mVars.mLastDrawType.clear();
     F18user->clear();
 
-    store::Recordset& users = *main.Mm().UsersRs;
+    store::Recordset& users = *mHost.Mm().UsersRs;
     if (users.IsBOF() && users.IsEOF()) {
-        main.Suboption1_Click();
+        mHost.Suboption1_Click();
         ShowMessage(kNoUserProfile);
         return;
     }
-    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) F18user->addItem(users.Fields(UserNameColumn).toString());
+    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) F18user->addItem(users.Fields(UserCol::UserName).toString());
     F18user->setCurrentIndex(0);
     F18user_Click();
 
@@ -218,37 +203,28 @@ void AddEntryScreen::SetupAddEntryScreen() {
 }
 
 void AddEntryScreen::F18user_Click() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     store::Recordset& users = *mm.UsersRs;
-    const QString name = F18user->currentText();
-    if (users.IsBOF() && users.IsEOF()) return;
-    users.MoveFirst();
-    while (!users.IsEOF() && users.Fields(UserNameColumn).toString() != name) users.MoveNext();
-    if (users.IsEOF()) return;  // the list always comes from the table
-    main.mUserId = users.Fields(UserIdColumn).toLongLong();
-    main.mUserLimit = users.Fields(EntryLimitColumn).toDouble();
-    F18userdata[1]->setText(kLimitBefore + app::NumberText(main.mUserLimit) + kLimitAfter);
+    if (!store::FindUserNamed(users, F18user->currentText())) return;  // the list always comes from the table
+    mVars.mUserId = store::KeyValue(users.Fields(UserCol::UserId));
+    mVars.mUserLimit = users.Fields(UserCol::EntryLimit).toDouble();
+    F18userdata[1]->setText(kLimitBefore + lottery::NumberText(mVars.mUserLimit) + kLimitAfter);
 
-    store::Recordset& entries = *mm.EntriesRs;
-    main.mUserEntryCount = 0;
-    if (!(entries.IsBOF() && entries.IsEOF())) {
-        for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
-            if (entries.Fields(EntryUserIdColumn).toLongLong() == main.mUserId) ++main.mUserEntryCount;
-    }
-    F18userdata[0]->setText(main.mUserEntryCount > 0
-                                ? kCountBefore + QString::number(main.mUserEntryCount) + kCountAfter
+    mVars.mUserEntryCount = store::CountEntriesOf(*mm.EntriesRs, mVars.mUserId);
+    F18userdata[0]->setText(mVars.mUserEntryCount > 0
+                                ? kCountBefore + QString::number(mVars.mUserEntryCount) + kCountAfter
                                 : kNoEntriesStored);
 
-    if (!EntriesFit(main.mUserEntryCount, 1, main.mUserLimit)) ShowMessage(kUpToLimit + mm.CrLf + kGoToUserDetails);
+    if (!EntriesFit(mVars.mUserEntryCount, 1, mVars.mUserLimit)) ShowMessage(kUpToLimit + mm.CrLf + kGoToUserDetails);
 }
 
 void AddEntryScreen::F18type_Click() {
     const QString type = F18type->currentText();
-    if (type == main.mLastDrawType) return;
-    main.mLastDrawType = type;
+    if (type == mVars.mLastDrawType) return;
+    mVars.mLastDrawType = type;
     for (int i = 1; i <= 6; ++i) {
-        GreyBall(i);
-        F18ent[size_t(i)]->setText(QString());
+        F18ent->PaintEmpty(i);
+        (*F18ent)[i].SetText(QString());
     }
     ClearDrawDays();
     if (type == kMain)
@@ -259,76 +235,49 @@ void AddEntryScreen::F18type_Click() {
 
 void AddEntryScreen::PlaceBalls(const int (&discs)[6], const int (&boxes)[6], const int (&captions)[6]) {
     for (int i = 1; i <= 6; ++i) {
-        app::SetTopTw(F18ball[size_t(i)], DiscTop);
-        app::SetTopTw(F18ent[size_t(i)], BoxTop);
+        kit::SetTopTw((*F18ent)[i].Disc(), DiscTop);
+        kit::SetTopTw((*F18ent)[i].Box(), BoxTop);
     }
     for (int i = 1; i <= 6; ++i) {
-        app::SetLeftTw(F18ball[size_t(i)], discs[i - 1]);
-        app::SetLeftTw(F18ent[size_t(i)], boxes[i - 1]);
-        app::SetLeftTw(F18blab[size_t(i)], captions[i - 1]);
+        kit::SetLeftTw((*F18ent)[i].Disc(), discs[i - 1]);
+        kit::SetLeftTw((*F18ent)[i].Box(), boxes[i - 1]);
+        kit::SetLeftTw(F18blab[size_t(i)], captions[i - 1]);
     }
 }
 
 void AddEntryScreen::LayoutMainEntryBalls() {
     PlaceBalls(kMainDiscs, kMainBoxes, kMainCaptions);
-    app::ResizeTw(F18blab[6], 480, 225);
-    F18blab[6]->setText(kBallCaptions[5]);
-    F18ent[6]->setAccessibleName(kBallCaptions[5]);
+    kit::ResizeTw(F18blab[6], 480, 225);
+    for (int i = 1; i <= 6; ++i) (*F18ent)[i].SetKind(BallKind::Main);
+    (*F18ent)[6].SetCaptionText(kBallCaptions[5]);
 }
 
 void AddEntryScreen::LayoutThunderballEntryBalls() {
-    for (int i = 1; i <= 6; ++i) app::SetTopTw(F18blab[size_t(i)], CaptionTop);
+    for (int i = 1; i <= 6; ++i) kit::SetTopTw(F18blab[size_t(i)], CaptionTop);
     PlaceBalls(kThunderDiscs, kThunderBoxes, kThunderCaptions);
-    app::ResizeTw(F18blab[6], 1020, 225);
-    F18blab[6]->setText(kThunderball);
-    F18ent[6]->setAccessibleName(kThunderball);
+    kit::ResizeTw(F18blab[6], 1020, 225);
+    for (int i = 1; i <= 5; ++i) (*F18ent)[i].SetKind(BallKind::ThunderMain);
+    (*F18ent)[6].SetKind(BallKind::Thunderball);
+    (*F18ent)[6].SetCaptionText(kThunderball);
 }
 
-void AddEntryScreen::F18ent_LostFocus(int index) {
-    app::NumberBox* box = F18ent[size_t(index)];
-    if (box->text().isEmpty()) {
-        GreyBall(index);
-        return;
-    }
-    const double v = BallNumber(index);
-    if (MainChosen()) {
-        if (!InRange(v, app::MainBallMax)) {
-            GreyBall(index);
-            ShowMessage(kMainBallRange);
-            box->setText(QString());
-            box->setFocus();
-            return;
-        }
-        PaintBall(index, app::BallBandColour(v, F18ball[size_t(index)]->Fill()), Qt::black);
-        return;
-    }
-    if (index == 6 && v > 0 && v < app::ThunderballMax + 1) {
-        PaintBall(index, app::ThunderballColour, Qt::black);
-    } else if (index < 6 && v > 0 && v < app::ThunderMainBallMax + 1) {
-        PaintBall(index, app::ThunderMainBallColour, Qt::white);
-    } else {
-        ShowMessage(index == 6 ? kThunderballRange : kThunderMainBallRange);
-        box->setText(QString());
-        GreyBall(index);
-        box->setFocus();
-    }
-}
+void AddEntryScreen::F18ent_LostFocus(int index) { F18ent->Check(index); }
 
 void AddEntryScreen::F18ent_KeyPress(int index, int keyAscii) {
     if (keyAscii != KeyEnter) return;
     if (index < 6)
-        F18ent[size_t(index + 1)]->setFocus();
+        (*F18ent)[index + 1].Box()->setFocus();
     else
         F18store->setFocus();
 }
 
 void AddEntryScreen::F18reset_Click() {
     for (int i = 1; i <= 6; ++i) {
-        F18ent[size_t(i)]->setText(QString());
-        F18ent[size_t(i)]->repaint();
+        (*F18ent)[i].SetText(QString());
+        (*F18ent)[i].Box()->repaint();
     }
-    F18ent[1]->setFocus();
-    for (int i = 1; i <= 6; ++i) GreyBall(i);
+    (*F18ent)[1].Box()->setFocus();
+    for (int i = 1; i <= 6; ++i) F18ent->PaintEmpty(i);
 }
 
 void AddEntryScreen::F18clearday_Click() {
@@ -342,8 +291,8 @@ void AddEntryScreen::F18selallday_Click() {
 void AddEntryScreen::ClearDrawDays() { F18clearday_Click(); }
 
 void AddEntryScreen::F18store_Click() {
-    store::ModMain& mm = main.Mm();
-    if (!EntriesFit(main.mUserEntryCount, 1, main.mUserLimit)) {
+    store::ModMain& mm = mHost.Mm();
+    if (!EntriesFit(mVars.mUserEntryCount, 1, mVars.mUserLimit)) {
         ShowMessage(kUpToLimitNotStored + mm.CrLf + kGoToUserDetails);
         return;
     }
@@ -352,26 +301,23 @@ void AddEntryScreen::F18store_Click() {
     const qint64 key = store::NewKey(entries);
 
     const bool mainDraw = MainChosen();
-    const int mainBalls = mainDraw ? 6 : 5;
-    const double max = mainDraw ? app::MainBallMax : app::ThunderMainBallMax;
+    const int mainBalls = mainDraw ? lottery::MainDrawBalls : lottery::ThunderballDrawBalls;
+    const double max = mainDraw ? lottery::MainBallMax : lottery::ThunderMainBallMax;
 
     // Check: every main ball in range and none repeated, compared as numbers; for Thunderball the
     // thunderball in its own range (it may equal a main ball).
-    std::vector<double> balls;
-    for (int i = 1; i <= mainBalls; ++i) balls.push_back(BallNumber(i));
-    bool error = !app::AllInRangeAndDistinct(balls, max);
-    if (!mainDraw && !InRange(BallNumber(6), app::ThunderballMax)) error = true;
+    bool error = !lottery::AllInRangeAndDistinct(F18ent->Values(1, mainBalls), max);
+    const double thunderball = (*F18ent)[6].Value();
+    if (!mainDraw && !(thunderball >= 1 && thunderball <= lottery::ThunderballMax)) error = true;
     if (error) {
-        ShowMessage(kErrorInData1 + mm.CrLf + kErrorInData2);
+        ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }
 
     // Sort the main balls by exchanging the texts of neighbouring boxes, as typed.
-    app::SortBoxTexts({F18ent.begin() + 1, F18ent.begin() + 1 + mainBalls});
-
+    F18ent->SortTexts(1, mainBalls);
     if (mainDraw)
-        for (int i = 1; i <= 6; ++i)
-            PaintBall(i, app::BallBandColour(BallNumber(i), F18ball[size_t(i)]->Fill()), Qt::black);
+        for (int i = 1; i <= 6; ++i) F18ent->PaintAccepted(i);
 
     bool anyDay = false;
     for (QCheckBox* day : F18day) anyDay = anyDay || day->isChecked();
@@ -380,23 +326,20 @@ void AddEntryScreen::F18store_Click() {
         return;
     }
 
-    try {
+    const bool stored = kit::WriteStep(kEntryNotStored).Pending(entries).Run([&] {
         entries.AddNew();
-        entries.SetField(EntryIdColumn, key);
-        entries.SetField(EntryUserIdColumn, main.mUserId);
-        entries.SetField(DrawTypeColumn, mainDraw ? MainDrawType : ThunderballDrawType);
-        for (int i = 1; i <= 6; ++i) entries.SetField(Ball1Column + i - 1, BallNumber(i));
-        for (int k = 0; k < 7; ++k) entries.SetField(DrawMondayColumn + k, F18day[size_t(k)]->isChecked());
+        entries.SetField(EntryCol::EntryId, key);
+        entries.SetField(EntryCol::UserId, mVars.mUserId);
+        entries.SetField(EntryCol::DrawType, mainDraw ? lottery::MainDrawType : lottery::ThunderballDrawType);
+        for (int i = 1; i <= 6; ++i) entries.SetField(EntryCol::Ball1 + i - 1, (*F18ent)[i].Value());
+        for (int k = 0; k < 7; ++k) entries.SetField(EntryCol::DrawMonday + k, F18day[size_t(k)]->isChecked());
         entries.Update();
-    } catch (const store::StoreError& e) {
-        entries.CancelUpdate();
-        ShowMessage(kEntryNotStored + mm.CrLf + e.Message());
-        return;
-    }
+    });
+    if (!stored) return;
 
     ShowMessage(kEntryStored);
     F18user_Click();
-    main.mLastDrawType.clear();
+    mVars.mLastDrawType.clear();
     F18type_Click();
 }
 

@@ -2,27 +2,29 @@
 
 #include <array>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace app {
-class frmmain;
-}
+namespace kit {
+class BallRow;
+class ScreenHost;
+struct FormVariables;
+}  // namespace kit
 
 namespace entries {
 
 // Screen 18, "Add New Entries": one entry typed by hand (six main-draw numbers, or five main balls and a
 // thunderball) with the weekdays it plays on, stored for one user within his entry limit.
-class AddEntryScreen : public app::ScreenPanel {
+class AddEntryScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
     static constexpr int ScreenNumber = 18;
 
-    explicit AddEntryScreen(app::frmmain& main);
+    explicit AddEntryScreen(kit::ScreenHost& host);
 
     void Setup() override { SetupAddEntryScreen(); }
     void SetupAddEntryScreen();
@@ -42,13 +44,10 @@ private:
     void LayoutThunderballEntryBalls();
     void PlaceBalls(const int (&discs)[6], const int (&boxes)[6], const int (&captions)[6]);
 
-    // Box index and disc index take that colour; the box's text takes textColour.
-    void PaintBall(int index, const QColor& colour, const QColor& textColour);
-    void GreyBall(int index);
-    double BallNumber(int index) const;
     bool MainChosen() const;
 
-    app::frmmain& main;
+    kit::ScreenHost& mHost;
+    kit::FormVariables& mVars;
 
     QLabel* labeltitle = nullptr;  // labeltitle(16)
     QLabel* F18label2 = nullptr;
@@ -57,13 +56,12 @@ private:
     QLabel* F18label3 = nullptr;
     QComboBox* F18type = nullptr;
     QLabel* F18label4 = nullptr;
-    app::Shape* Shape1 = nullptr;
+    kit::Shape* Shape1 = nullptr;
     std::array<QCheckBox*, 7> F18day{};  // 0 Monday to 6 Sunday
     QPushButton* F18clearday = nullptr;
     QPushButton* F18selallday = nullptr;
-    std::array<QLabel*, 7> F18blab{};         // elements 1 to 6
-    std::array<app::Shape*, 7> F18ball{};     // elements 1 to 6
-    std::array<app::NumberBox*, 7> F18ent{};  // elements 1 to 6
+    std::array<QLabel*, 7> F18blab{};  // elements 1 to 6
+    kit::BallRow* F18ent = nullptr;    // the boxes F18ent(1) to F18ent(6) on their discs F18ball(1) to F18ball(6)
     QPushButton* F18store = nullptr;
     QPushButton* F18reset = nullptr;
 };

@@ -3,21 +3,25 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "app/Colours.h"
-#include "app/DatePicker.h"
-#include "app/Fonts.h"
-#include "app/Lottery.h"
-#include "app/MessageBox.h"
-#include "app/Numbers.h"
-#include "app/ReportBox.h"
-#include "app/Twips.h"
-#include "app/frmmain.h"
+#include "kit/Colours.h"
+#include "kit/DatePicker.h"
+#include "kit/Fonts.h"
+#include "lottery/Lottery.h"
+#include "kit/MessageBox.h"
+#include "lottery/Numbers.h"
+#include "kit/ReportBox.h"
+#include "kit/Twips.h"
+#include "kit/ScreenHost.h"
+#include "store/ModMain.h"
+#include "store/Recordset.h"
+#include "store/Rows.h"
+#include "store/Walks.h"
 
 namespace entries {
 namespace {
 
-using app::Arial;
-using app::Bold;
+using kit::Arial;
+using kit::Bold;
 
 const QString kTitle = QStringLiteral("Check Entries");
 const QString kUserCaption = QStringLiteral("User");
@@ -47,22 +51,6 @@ const QString kWin = QStringLiteral("<<WIN>>");
 const QString kMainBalls = QStringLiteral(" main balls");
 const QString kNoExtra = QStringLiteral(". ");
 
-// The draw-day flag column of entries for a weekday counted with Sunday as 1: DrawSunday is column 15,
-// DrawMonday to DrawSaturday are columns 9 to 14.
-int DrawDayColumn(int weekdaySundayFirst) { return weekdaySundayFirst == 1 ? 15 : 7 + weekdaySundayFirst; }
-
-// A stored number as a value: entry balls are numbers, draw balls the text typed (7 or 07 alike).
-double ValueOf(const QVariant& v) {
-    switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            return v.toDouble();
-        default:
-            return app::TextToNumber(v.toString());
-    }
-}
-
 }  // namespace
 
 // What tells a main-draw section of the report from a Thunderball section.
@@ -82,7 +70,7 @@ namespace {
 
 const CheckDrawKind* MainKind() {
     static const CheckDrawKind kind{
-        "m", 1, 6, 9, true,
+        "m", lottery::MainDrawType, lottery::MainDrawBalls, store::MainCol::Bonus, true,
         QStringLiteral("  No main draw on this date."), QStringLiteral("  Draw type: Main ("),
         QStringLiteral("    No main entries on this date."),
         QStringLiteral("  0 main balls"), QStringLiteral("  1 main ball"), QStringLiteral(" "),
@@ -92,7 +80,7 @@ const CheckDrawKind* MainKind() {
 
 const CheckDrawKind* ThunderballKind() {
     static const CheckDrawKind kind{
-        "t", 2, 5, 8, false,
+        "t", lottery::ThunderballDrawType, lottery::ThunderballDrawBalls, store::ThunderCol::Thunderball, false,
         QStringLiteral("  No thunderball draw on this date."), QStringLiteral("  Draw type: Thunderball ("),
         QStringLiteral("    No thunderball entries on this date."),
         QStringLiteral("    0 main balls"), QStringLiteral("    1 main ball"), QStringLiteral("   "),
@@ -102,10 +90,11 @@ const CheckDrawKind* ThunderballKind() {
 
 }  // namespace
 
-CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 12), main(main) {
-    using app::MakeButton;
-    using app::MakeLabel;
-    using app::PlaceTw;
+CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
+    : ScreenPanel(host.Window(), ScreenNumber), mHost(host), mVars(host.Vars()) {
+    using kit::MakeButton;
+    using kit::MakeLabel;
+    using kit::PlaceTw;
     const QFont font = Arial(9.75, Bold);
 
     MakeLabel(this, QStringLiteral("labeltitle(10)"), kTitle, 2385, 195, 1965, 330, Arial(14.25, Bold),
@@ -139,7 +128,7 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
 
     QFrame* frame1 = makeFrame(QStringLiteral("F12frame1"), 45, 1770, 2505, 1335);
     MakeLabel(frame1, QStringLiteral("F12label2"), kDrawTypeCaption, 120, 0, 1035, 240, font)->setWordWrap(false);
-    auto* shape1 = new app::Shape(app::Shape::RoundedRectangle, frame1);
+    auto* shape1 = new kit::Shape(kit::Shape::RoundedRectangle, frame1);
     shape1->setObjectName(QStringLiteral("F12shape1"));
     PlaceTw(shape1, 30, 255, 2415, 960);
     F12typeb = makeOption(frame1, QStringLiteral("F12typeb"), kBoth, 315, 855, 750, 255);
@@ -149,27 +138,27 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
 
     QFrame* frame2 = makeFrame(QStringLiteral("F12frame2"), 45, 3165, 2505, 1575);
     MakeLabel(frame2, QStringLiteral("F12label3"), kDateCaption, 120, 0, 465, 240, font)->setWordWrap(false);
-    F12shape2 = new app::Shape(app::Shape::RoundedRectangle, frame2);
+    F12shape2 = new kit::Shape(kit::Shape::RoundedRectangle, frame2);
     F12shape2->setObjectName(QStringLiteral("F12shape2"));
     PlaceTw(F12shape2, 30, 225, 2415, 765);
     F12dateselect = makeOption(frame2, QStringLiteral("F12dateselect"), kSelectDate, 315, 630, 1290, 255);
     F12datelatest = makeOption(frame2, QStringLiteral("F12datelatest"), kLatestDraw, 315, 345, 1365, 255);
     F12datelatest->setChecked(true);
-    F12cal = new app::DatePicker(frame2);
+    F12cal = new kit::DatePicker(frame2);
     F12cal->setObjectName(QStringLiteral("F12cal"));
     F12cal->setAccessibleName(kDateCaption);
     F12cal->setFont(Arial(9.75));
     PlaceTw(F12cal, 105, 975, 2235, 360);
     F12cal->SetVisible(false);
 
-    F12check = MakeButton(this, QStringLiteral("F12check"), kCheckNow, 345, 4860, 1845, 615, app::ButtonColour, font);
-    F12clear = MakeButton(this, QStringLiteral("F12clear"), kClear, 2910, 5490, 1695, 390, app::ButtonColour, font);
-    F12print = MakeButton(this, QStringLiteral("F12print"), kPrint, 4605, 5490, 1695, 390, app::ButtonColour, font);
+    F12check = MakeButton(this, QStringLiteral("F12check"), kCheckNow, 345, 4860, 1845, 615, kit::ButtonColour, font);
+    F12clear = MakeButton(this, QStringLiteral("F12clear"), kClear, 2910, 5490, 1695, 390, kit::ButtonColour, font);
+    F12print = MakeButton(this, QStringLiteral("F12print"), kPrint, 4605, 5490, 1695, 390, kit::ButtonColour, font);
 
-    F12text = new app::ReportBox(this);
+    F12text = new kit::ReportBox(this);
     F12text->setObjectName(QStringLiteral("F12text"));
     F12text->setFont(Arial(9));
-    app::SetColours(F12text, Qt::white, Qt::black);
+    kit::SetColours(F12text, Qt::white, Qt::black);
     F12text->setAccessibleName(kReportName);
     PlaceTw(F12text, 2685, 1065, 3840, 4410);
 
@@ -186,10 +175,10 @@ CheckEntriesScreen::CheckEntriesScreen(app::frmmain& main) : ScreenPanel(&main, 
 }
 
 void CheckEntriesScreen::SetupCheckEntriesScreen() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     if (mm.UsersRs->IsBOF() && mm.UsersRs->IsEOF()) {
-        main.Suboption1_Click();
-        app::ShowMessage(kNoUserLine1 + mm.CrLf + kNoUserLine2);
+        mHost.Suboption1_Click();
+        kit::ShowMessage(kNoUserLine1 + mm.CrLf + kNoUserLine2);
         return;
     }
     FillCheckUserList();
@@ -203,28 +192,24 @@ void CheckEntriesScreen::SetupCheckEntriesScreen() {
 }
 
 void CheckEntriesScreen::FillCheckUserList() {
-    store::Recordset& users = *main.Mm().UsersRs;
+    store::Recordset& users = *mHost.Mm().UsersRs;
     F12user->clear();
     F12user->addItem(kAllUsers);
-    if (!(users.IsBOF() && users.IsEOF())) {
-        users.MoveFirst();
-        while (!users.IsEOF()) {
-            F12user->addItem(users.Fields(1).toString());
-            users.MoveNext();
-        }
-    }
+    if (!(users.IsBOF() && users.IsEOF()))
+        for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
+            F12user->addItem(users.Fields(store::UserCol::UserName).toString());
     F12user->setCurrentIndex(0);
 }
 
 void CheckEntriesScreen::F12datelatest_Click() {
     F12cal->SetVisible(false);
-    app::ResizeTw(F12shape2, 2415, 765);
+    kit::ResizeTw(F12shape2, 2415, 765);
 }
 
 void CheckEntriesScreen::F12dateselect_Click() {
     F12cal->SetVisible(true);
     F12cal->SetValue(QDate::currentDate());
-    app::ResizeTw(F12shape2, 2415, 1290);
+    kit::ResizeTw(F12shape2, 2415, 1290);
 }
 
 void CheckEntriesScreen::F12clear_Click() {
@@ -234,14 +219,14 @@ void CheckEntriesScreen::F12clear_Click() {
 }
 
 void CheckEntriesScreen::F12check_Click() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     F12clear->show();
     F12print->show();
 
     // The report is gathered and goes into the box in one step when the check ends.
     struct Batch {
-        app::ReportBox* box;
-        explicit Batch(app::ReportBox* b) : box(b) { box->BeginBatch(); }
+        kit::ReportBox* box;
+        explicit Batch(kit::ReportBox* b) : box(b) { box->BeginBatch(); }
         ~Batch() { box->EndBatch(); }
     } batch(F12text);
 
@@ -263,49 +248,36 @@ void CheckEntriesScreen::F12check_Click() {
 }
 
 void CheckEntriesScreen::ReadEntries() {
-    store::Recordset& entries = *main.Mm().EntriesRs;
+    store::Recordset& entries = *mHost.Mm().EntriesRs;
     mEntries.clear();
     mEntries.reserve(size_t(entries.RecordCount()));
-    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) {
-        EntryRow row;
-        row.userId = entries.Fields(1).toLongLong();
-        row.drawType = entries.Fields(2).toLongLong();
-        for (int i = 0; i < 6; ++i) row.balls[i] = ValueOf(entries.Fields(3 + i));
-        for (int d = 0; d < 7; ++d) row.plays[d] = entries.Fields(9 + d).toBool();
-        mEntries.push_back(row);
-    }
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) mEntries.push_back(store::EntryRow::Current(entries));
 }
 
 void CheckEntriesScreen::CheckAllUsers() {
-    store::Recordset& users = *main.Mm().UsersRs;
+    store::Recordset& users = *mHost.Mm().UsersRs;
     if (users.IsBOF() && users.IsEOF()) return;
-    users.MoveFirst();
-    while (!users.IsEOF()) {
-        ReportUserEntries(users.Fields(0).toLongLong());
-        users.MoveNext();
-    }
+    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
+        ReportUserEntries(store::KeyValue(users.Fields(store::UserCol::UserId)));
 }
 
 void CheckEntriesScreen::CheckSelectedUser() {
-    store::Recordset& users = *main.Mm().UsersRs;
-    if (users.IsBOF() && users.IsEOF()) return;
-    const QString name = F12user->currentText();
-    users.MoveFirst();
-    while (!users.IsEOF() && users.Fields(1).toString() != name) users.MoveNext();
-    if (!users.IsEOF()) ReportUserEntries(users.Fields(0).toLongLong());
+    store::Recordset& users = *mHost.Mm().UsersRs;
+    if (store::FindUserNamed(users, F12user->currentText()))
+        ReportUserEntries(store::KeyValue(users.Fields(store::UserCol::UserId)));
 }
 
 void CheckEntriesScreen::ReportUserEntries(qint64 userId) {
-    store::ModMain& mm = main.Mm();
-    AppendBold(kUserPrefix + mm.UsersRs->Fields(1).toString() + mm.CrLf);
+    store::ModMain& mm = mHost.Mm();
+    AppendBold(kUserPrefix + mm.UsersRs->Fields(store::UserCol::UserName).toString() + mm.CrLf);
     if (F12typem->isChecked() || F12typeb->isChecked()) CheckMainEntries(userId);
     if (F12typet->isChecked() || F12typeb->isChecked()) CheckThunderballEntries(userId);
     Append(mm.CrLf);
 }
 
 void CheckEntriesScreen::FindCheckDraw(const QString& kind) {
-    store::ModMain& mm = main.Mm();
-    main.mCheckDrawDate = QDate();
+    store::ModMain& mm = mHost.Mm();
+    mVars.mCheckDrawDate = QDate();
     const bool isMain = kind == QLatin1String("m");
     store::Recordset& table = isMain ? *mm.UkMainRs : *mm.UkThunderRs;
     store::Recordset& list = isMain ? *mm.UkMainListRs : *mm.UkThunderListRs;
@@ -313,13 +285,13 @@ void CheckEntriesScreen::FindCheckDraw(const QString& kind) {
     if (list.IsBOF() && list.IsEOF()) return;
     list.MoveFirst();
     if (F12datelatest->isChecked()) {
-        main.mCheckDrawDate = list.Fields(1).toDate();
+        mVars.mCheckDrawDate = list.Fields(store::MainCol::Date).toDate();
         return;
     }
     const QDate wanted = F12cal->Value();
     while (!list.IsEOF()) {
-        if (list.Fields(1).toDate() == wanted) {
-            main.mCheckDrawDate = wanted;
+        if (list.Fields(store::MainCol::Date).toDate() == wanted) {
+            mVars.mCheckDrawDate = wanted;
             return;
         }
         list.MoveNext();
@@ -331,34 +303,34 @@ void CheckEntriesScreen::CheckMainEntries(qint64 userId) { CheckEntries(*MainKin
 void CheckEntriesScreen::CheckThunderballEntries(qint64 userId) { CheckEntries(*ThunderballKind(), userId); }
 
 void CheckEntriesScreen::CheckEntries(const CheckDrawKind& kind, qint64 userId) {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     FindCheckDraw(QLatin1String(kind.find));
-    if (main.mCheckDrawDate.isNull()) {
+    if (mVars.mCheckDrawDate.isNull()) {
         Append(kind.noDraw + mm.CrLf);
         return;
     }
-    Append(kind.heading + app::ShortDate(main.mCheckDrawDate) + kDateEnd + mm.CrLf);
+    Append(kind.heading + lottery::ShortDate(mVars.mCheckDrawDate) + kDateEnd + mm.CrLf);
 
     // The draw's balls are read once; the list stays on the draw being checked.
-    const store::Recordset& draw = kind.drawType == 1 ? *mm.UkMainListRs : *mm.UkThunderListRs;
+    const store::Recordset& draw = kind.drawType == lottery::MainDrawType ? *mm.UkMainListRs : *mm.UkThunderListRs;
     double drawBalls[6] = {};
-    for (int j = 0; j < kind.mainBalls; ++j) drawBalls[j] = ValueOf(draw.Fields(3 + j));
-    const double drawExtra = ValueOf(draw.Fields(kind.extraDrawColumn));
+    for (int j = 0; j < kind.mainBalls; ++j) drawBalls[j] = store::NumberValue(draw.Fields(store::MainCol::Ball1 + j));
+    const double drawExtra = store::NumberValue(draw.Fields(kind.extraDrawColumn));
 
-    const int day = DrawDayColumn(app::WeekdaySundayFirst(main.mCheckDrawDate)) - 9;
+    const size_t day = size_t(lottery::WeekdayMondayFirst(mVars.mCheckDrawDate));
     int n = 1;
-    for (const EntryRow& entry : mEntries) {
-        if (entry.userId != userId || entry.drawType != kind.drawType || !entry.plays[day]) continue;
-        QString line = kEntryIndent + app::SignedNumberText(n) + kEntryNumberEnd;
+    for (const store::EntryRow& entry : mEntries) {
+        if (entry.userId != userId || entry.drawType != kind.drawType || !entry.days[day]) continue;
+        QString line = kEntryIndent + lottery::SignedNumberText(n) + kEntryNumberEnd;
         ++n;
 
         int matches = 0;
         for (int i = 0; i < kind.mainBalls; ++i)
             for (int j = 0; j < kind.mainBalls; ++j)
-                if (entry.balls[i] == drawBalls[j]) ++matches;
+                if (entry.balls[size_t(i)] == drawBalls[j]) ++matches;
         bool extra = false;
         if (kind.extraFromAnyBall) {
-            for (int i = 0; i < 6 && !extra; ++i) extra = entry.balls[i] == drawExtra;
+            for (size_t i = 0; i < 6 && !extra; ++i) extra = entry.balls[i] == drawExtra;
         } else {
             extra = entry.balls[5] == drawExtra;
         }
@@ -368,7 +340,7 @@ void CheckEntriesScreen::CheckEntries(const CheckDrawKind& kind, qint64 userId) 
         else if (matches == 1)
             line += kind.oneMatch;
         else
-            line += kind.matchesLead + app::SignedNumberText(matches) + kMainBalls;
+            line += kind.matchesLead + lottery::SignedNumberText(matches) + kMainBalls;
         line += extra ? kind.extra : kNoExtra;
         if (matches >= 3 || (kind.extraWinsSmallMatches && extra && matches >= 1)) line += kWin;
         Append(line + mm.CrLf);

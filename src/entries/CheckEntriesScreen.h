@@ -3,16 +3,19 @@
 #include <QString>
 #include <vector>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
+#include "store/Rows.h"
 
 class QComboBox;
 class QRadioButton;
 
-namespace app {
+namespace kit {
 class DatePicker;
 class ReportBox;
-class frmmain;
-}  // namespace app
+class ScreenHost;
+struct FormVariables;
+}  // namespace kit
+
 
 namespace entries {
 
@@ -22,10 +25,12 @@ struct CheckDrawKind;
 // or the draw of a chosen date, of the main draw, the Thunderball draw or both, and writes for each entry that
 // plays on that draw's weekday how many of its numbers the draw holds, marking the winners "<<WIN>>".
 // Reads users, entries and draws; writes nothing.
-class CheckEntriesScreen : public app::ScreenPanel {
+class CheckEntriesScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
-    explicit CheckEntriesScreen(app::frmmain& main);
+    static constexpr int ScreenNumber = 12;
+
+    explicit CheckEntriesScreen(kit::ScreenHost& host);
 
     void Setup() override { SetupCheckEntriesScreen(); }
 
@@ -38,13 +43,7 @@ public:
     void F12clear_Click();
 
 private:
-    // The entries as one check reads them: the walks of the check go through these rows in table order.
-    struct EntryRow {
-        qint64 userId;
-        qint64 drawType;
-        double balls[6];
-        bool plays[7];  // Monday first
-    };
+    // Reads the entries once for a check; the walks of the check go through these rows in table order.
     void ReadEntries();
 
     void CheckAllUsers();
@@ -59,21 +58,22 @@ private:
     void Append(const QString& piece);
     void AppendBold(const QString& piece);
 
-    app::frmmain& main;
-    std::vector<EntryRow> mEntries;
+    kit::ScreenHost& mHost;
+    kit::FormVariables& mVars;
+    std::vector<store::EntryRow> mEntries;
 
     QComboBox* F12user = nullptr;
     QRadioButton* F12typeb = nullptr;
     QRadioButton* F12typet = nullptr;
     QRadioButton* F12typem = nullptr;
-    app::Shape* F12shape2 = nullptr;
+    kit::Shape* F12shape2 = nullptr;
     QRadioButton* F12dateselect = nullptr;
     QRadioButton* F12datelatest = nullptr;
-    app::DatePicker* F12cal = nullptr;
+    kit::DatePicker* F12cal = nullptr;
     QPushButton* F12check = nullptr;
     QPushButton* F12clear = nullptr;
     QPushButton* F12print = nullptr;
-    app::ReportBox* F12text = nullptr;
+    kit::ReportBox* F12text = nullptr;
 };
 
 }  // namespace entries

@@ -8,26 +8,27 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/Colours.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
-#include "app/Numbers.h"
-#include "app/Twips.h"
-#include "app/frmmain.h"
-#include "store/Database.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/ScreenHost.h"
+#include "kit/Twips.h"
+#include "kit/WriteStep.h"
+#include "lottery/Numbers.h"
 #include "store/Keys.h"
-#include "store/StoreError.h"
+#include "store/ModMain.h"
+#include "store/Recordset.h"
+#include "store/Rows.h"
+#include "store/Walks.h"
 
 namespace entries {
 namespace {
 
-using app::MsgAnswer;
-using app::MsgButtons;
-using app::ShowMessage;
+using kit::MsgAnswer;
+using kit::MsgButtons;
+using kit::ShowMessage;
 
-// Columns of users and entries by position.
-constexpr int UserIdColumn = 0, UserNameColumn = 1, EntryLimitColumn = 2;
-constexpr int EntryUserIdColumn = 1;
+using store::UserCol;
 
 const QString kTitle = QStringLiteral("User Details");
 const QString kCurrentlySelectedUser = QStringLiteral("Currently selected user");
@@ -68,8 +69,9 @@ constexpr int KeyEnter = 13;
 
 }  // namespace
 
-UserDetailsScreen::UserDetailsScreen(app::frmmain& main) : ScreenPanel(&main, ScreenNumber), main(main) {
-    using namespace app;
+UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
+    : ScreenPanel(host.Window(), ScreenNumber), mHost(host), mVars(host.Vars()) {
+    using namespace kit;
     const QFont font = Arial(9.75, Bold);
 
     labeltitle = MakeLabel(this, QStringLiteral("labeltitle(9)"), kTitle, 2520, 240, 1695, 330, Arial(14.25, Bold),
@@ -171,23 +173,6 @@ void UserDetailsScreen::LockBoxes(bool locked) {
     F11spend->setReadOnly(locked);
 }
 
-bool UserDetailsScreen::FindUserNamed(const QString& name) {
-    store::Recordset& users = *main.Mm().UsersRs;
-    if (users.IsBOF() && users.IsEOF()) return false;
-    users.MoveFirst();
-    while (!users.IsEOF() && users.Fields(UserNameColumn).toString() != name) users.MoveNext();
-    return !users.IsEOF();
-}
-
-int UserDetailsScreen::CountEntriesOf(qint64 userId) {
-    store::Recordset& entries = *main.Mm().EntriesRs;
-    int count = 0;
-    if (entries.IsBOF() && entries.IsEOF()) return 0;
-    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
-        if (entries.Fields(EntryUserIdColumn).toLongLong() == userId) ++count;
-    return count;
-}
-
 void UserDetailsScreen::SetupUserDetailsScreen() {
     show();
     SetNameCaption(kCurrentlySelectedUser);
@@ -201,7 +186,7 @@ void UserDetailsScreen::SetupUserDetailsScreen() {
     F11storech->hide();
     F11storenu->hide();
 
-    store::Recordset& users = *main.Mm().UsersRs;
+    store::Recordset& users = *mHost.Mm().UsersRs;
     if (!(users.IsBOF() && users.IsEOF())) users.MoveFirst();
     {
         const QSignalBlocker quiet(F11list);  // clearing and filling the list is no pick
@@ -209,7 +194,7 @@ void UserDetailsScreen::SetupUserDetailsScreen() {
         mRowAtPress = -1;
         int n = 0;
         for (; !users.IsEOF(); users.MoveNext()) {
-            F11list->addItem(users.Fields(UserNameColumn).toString());
+            F11list->addItem(users.Fields(UserCol::UserName).toString());
             ++n;
         }
         if (n == 0)
@@ -217,22 +202,23 @@ void UserDetailsScreen::SetupUserDetailsScreen() {
         else if (n == 1)
             F11label1->setText(kOneUser);
         else
-            F11label1->setText(kUsersBefore + app::SignedNumberText(n) + kUsersAfter);
+            F11label1->setText(kUsersBefore + lottery::SignedNumberText(n) + kUsersAfter);
     }
     if (F11list->count() == 0) F11adduser_Click();
 }
 
 void UserDetailsScreen::F11list_Click() {
+    store::ModMain& mm = mHost.Mm();
+    store::Recordset& users = *mm.UsersRs;
     const QString name = F11list->selectedItems().first()->text();
-    if (!FindUserNamed(name)) return;  // the list always comes from the table; nothing to show otherwise
-    store::Recordset& users = *main.Mm().UsersRs;
-    const qint64 userId = users.Fields(UserIdColumn).toLongLong();
-    main.mUserEntryCount = CountEntriesOf(userId);
+    if (!store::FindUserNamed(users, name)) return;  // the list always comes from the table; nothing to show otherwise
+    const qint64 userId = store::KeyValue(users.Fields(UserCol::UserId));
+    const QVariant limit = users.Fields(UserCol::EntryLimit);
+    mVars.mUserEntryCount = store::CountEntriesOf(*mm.EntriesRs, userId);
 
-    const QVariant limit = users.Fields(EntryLimitColumn);
-    F11seluser->setText(users.Fields(UserNameColumn).toString());
-    F11spend->setText(limit.isNull() ? QString() : app::NumberText(limit.toDouble()));
-    F11entrycount->setText(QString::number(main.mUserEntryCount));
+    F11seluser->setText(users.Fields(UserCol::UserName).toString());
+    F11spend->setText(limit.isNull() ? QString() : lottery::NumberText(limit.toDouble()));
+    F11entrycount->setText(QString::number(mVars.mUserEntryCount));
     SetNameCaption(kCurrentlySelectedUser);
     LockBoxes(true);
     F11entrycount->show();
@@ -268,95 +254,75 @@ void UserDetailsScreen::F11edituser_Click() {
     F11storenu->hide();
     SetNameCaption(kUpdatedUsersName);
     F11seluser->setFocus();
-    main.mOldUserName = F11seluser->text();
+    mVars.mOldUserName = F11seluser->text();
 }
 
 void UserDetailsScreen::F11storech_Click() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     store::Recordset& users = *mm.UsersRs;
 
     // The user being edited is the one that carries the name the edit began with. When "Edit User" was pressed
     // over a new user's name, none may carry it: then nothing is stored for anyone.
-    if (!FindUserNamed(main.mOldUserName)) {
+    if (!store::FindUserNamed(users, mVars.mOldUserName)) {
         ShowMessage(kUserToChangeNotFound);
         return;
     }
-    main.mUserId = users.Fields(UserIdColumn).toLongLong();
+    mVars.mUserId = store::KeyValue(users.Fields(UserCol::UserId));
 
     const QString name = F11seluser->text();
     if (name.isEmpty()) {
         ShowMessage(kInvalidUserName);
         return;
     }
-    if (name != main.mOldUserName) {
-        for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) {
-            if (users.Fields(UserIdColumn).toLongLong() != main.mUserId &&
-                users.Fields(UserNameColumn).toString() == name) {
-                ShowMessage(kNameAlreadyUsed);
-                return;
-            }
-        }
-    }
-
-    users.MoveFirst();
-    while (!users.IsEOF() && users.Fields(UserIdColumn).toLongLong() != main.mUserId) users.MoveNext();
-    if (users.IsEOF()) {
-        ShowMessage(kUserToChangeNotFound);
+    if (name != mVars.mOldUserName && store::UserNameTakenByAnother(users, name, mVars.mUserId)) {
+        ShowMessage(kNameAlreadyUsed);
         return;
     }
 
     // The limit is held against the entries of the user being stored, counted now.
-    const double limit = app::TextToNumber(F11spend->text());
-    main.mUserEntryCount = CountEntriesOf(main.mUserId);
-    if (limit < main.mUserEntryCount) {
+    const double limit = lottery::TextToNumber(F11spend->text());
+    mVars.mUserEntryCount = store::CountEntriesOf(*mm.EntriesRs, mVars.mUserId);
+    if (limit < mVars.mUserEntryCount) {
         ShowMessage(kMoreEntriesThanLimit1 + mm.CrLf + kMoreEntriesThanLimit2);
         return;
     }
 
-    try {
-        users.Edit();
-        users.SetField(UserNameColumn, name);
-        users.SetField(EntryLimitColumn, limit);
-        users.Update();
-    } catch (const store::StoreError& e) {
-        users.CancelUpdate();
-        ShowMessage(kUserNotStored + mm.CrLf + e.Message());
+    if (!store::FindUserById(users, mVars.mUserId)) {
+        ShowMessage(kUserToChangeNotFound);
         return;
     }
-    SetupUserDetailsScreen();
+    const bool stored = kit::WriteStep(kUserNotStored).Pending(users).Run([&] {
+        users.Edit();
+        users.SetField(UserCol::UserName, name);
+        users.SetField(UserCol::EntryLimit, limit);
+        users.Update();
+    });
+    if (stored) SetupUserDetailsScreen();
 }
 
 void UserDetailsScreen::F11storenu_Click() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     store::Recordset& users = *mm.UsersRs;
     const QString name = F11seluser->text();
 
-    if (!(users.IsBOF() && users.IsEOF())) {
-        for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) {
-            if (users.Fields(UserNameColumn).toString() == name) {
-                ShowMessage(kUserExists1 + mm.CrLf + kUserExists2);
-                return;
-            }
-        }
-    }
-
-    const qint64 key = store::NewKey(users);
-    try {
-        users.AddNew();
-        users.SetField(UserIdColumn, key);
-        users.SetField(UserNameColumn, name);
-        users.SetField(EntryLimitColumn, app::TextToNumber(F11spend->text()));
-        users.Update();
-    } catch (const store::StoreError& e) {
-        users.CancelUpdate();
-        ShowMessage(kUserNotStored + mm.CrLf + e.Message());
+    if (store::FindUserNamed(users, name)) {
+        ShowMessage(kUserExists1 + mm.CrLf + kUserExists2);
         return;
     }
-    SetupUserDetailsScreen();
+
+    const bool stored = kit::WriteStep(kUserNotStored).Pending(users).Run([&] {
+        const qint64 key = store::NewKey(users);
+        users.AddNew();
+        users.SetField(UserCol::UserId, key);
+        users.SetField(UserCol::UserName, name);
+        users.SetField(UserCol::EntryLimit, lottery::TextToNumber(F11spend->text()));
+        users.Update();
+    });
+    if (stored) SetupUserDetailsScreen();
 }
 
 void UserDetailsScreen::F11deleteuser_Click() {
-    store::ModMain& mm = main.Mm();
+    store::ModMain& mm = mHost.Mm();
     if (!UserPicked()) {
         ShowMessage(kSelectUserFirst);
         return;
@@ -364,30 +330,15 @@ void UserDetailsScreen::F11deleteuser_Click() {
     if (ShowMessage(kDeleteQuestion1 + mm.CrLf + kDeleteQuestion2, MsgButtons::YesNo) == MsgAnswer::No) return;
 
     // The stores' searches move UsersRs; the selected user is the one picked in the list.
-    if (!FindUserNamed(F11list->selectedItems().first()->text())) return;
+    if (!store::FindUserNamed(*mm.UsersRs, F11list->selectedItems().first()->text())) return;
+    const qint64 userId = store::KeyValue(mm.UsersRs->Fields(UserCol::UserId));
 
     // The user and all his entries go together, or nothing goes.
-    try {
-        store::Transaction transaction(*mm.UserDb);
-        DeleteUserEntries();
+    const bool deleted = kit::WriteStep(kUserNotDeleted).InTransaction(*mm.UserDb).Run([&] {
+        store::DeleteEntriesOf(*mm.EntriesRs, userId);
         mm.UsersRs->Delete();
-        transaction.Commit();
-    } catch (const store::StoreError& e) {
-        ShowMessage(kUserNotDeleted + mm.CrLf + e.Message());
-        return;
-    }
-    SetupUserDetailsScreen();
-}
-
-void UserDetailsScreen::DeleteUserEntries() {
-    store::Recordset& entries = *main.Mm().EntriesRs;
-    const qint64 userId = main.Mm().UsersRs->Fields(UserIdColumn).toLongLong();
-    if (entries.IsBOF() && entries.IsEOF()) return;
-    entries.MoveFirst();
-    while (!entries.IsEOF()) {
-        if (entries.Fields(EntryUserIdColumn).toLongLong() == userId) entries.Delete();
-        entries.MoveNext();
-    }
+    });
+    if (deleted) SetupUserDetailsScreen();
 }
 
 void UserDetailsScreen::F11seluser_KeyPress(int keyAscii) {

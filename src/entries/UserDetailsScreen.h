@@ -1,15 +1,16 @@
 #pragma once
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace app {
-class frmmain;
-}
+namespace kit {
+class ScreenHost;
+struct FormVariables;
+}  // namespace kit
 
 namespace entries {
 
@@ -17,12 +18,12 @@ namespace entries {
 // and adds, edits and deletes users (a deleted user takes all his entries with him). Three modes, told apart by
 // the store button that shows: show mode (neither; the boxes are locked), add mode ("Store New User") and edit
 // mode ("Store Changes").
-class UserDetailsScreen : public app::ScreenPanel {
+class UserDetailsScreen : public kit::ScreenPanel {
     Q_OBJECT
 public:
     static constexpr int ScreenNumber = 11;
 
-    explicit UserDetailsScreen(app::frmmain& main);
+    explicit UserDetailsScreen(kit::ScreenHost& host);
 
     // SetupUserDetailsScreen: show mode with nothing selected, or add mode when there is no user.
     void Setup() override { SetupUserDetailsScreen(); }
@@ -41,18 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Deletes every entries row of the user on which UsersRs stands.
-    void DeleteUserEntries();
-    // The number of entries rows of that user, whatever their draw type and days.
-    int CountEntriesOf(qint64 userId);
     // True when a list entry is picked; its text then names the selected user.
     bool UserPicked() const;
-    // Puts UsersRs on the first user of that name; false when none has it.
-    bool FindUserNamed(const QString& name);
     void SetNameCaption(const QString& caption);
     void LockBoxes(bool locked);
 
-    app::frmmain& main;
+    kit::ScreenHost& mHost;
+    kit::FormVariables& mVars;
     int mRowAtPress = -1;  // the selected row when the mouse went down on the list
 
     QLabel* labeltitle = nullptr;  // labeltitle(9)

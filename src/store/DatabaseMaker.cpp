@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "lottery/Lottery.h"
 #include "store/Database.h"
 #include "store/Password.h"
 #include "store/Schema.h"
@@ -15,9 +16,6 @@
 
 namespace store {
 namespace {
-
-const std::array<const char*, 7> kDayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const std::array<const char*, 4> kMachines{"ARTHUR", "GUINEVERE", "LANCELOT", "MERLIN"};
 
 // Makes a new empty file (never an existing one), fills it through fill and removes it again on failure.
 void CreateFile(const QString& path, const std::function<void(sqlite3*)>& fill) {
@@ -64,8 +62,6 @@ std::vector<int> PickBalls(std::mt19937& rng, int count, int max) {
     return picked;
 }
 
-QString DayName(QDate d) { return QString::fromLatin1(kDayNames[size_t(d.dayOfWeek() - 1)]); }
-
 // The weekdays (1 Monday .. 7 Sunday) of Thunderball draws on date d.
 bool IsThunderballDay(QDate d) {
     const int w = d.dayOfWeek();
@@ -99,23 +95,23 @@ void AddHistory(const QString& drawPath, const QString& password, QDate endDate,
         for (QDate d(1994, 11, 19);; d = d.addDays(1)) {
             if (byCount ? (mainLeft <= 0 && thunderLeft <= 0) : d > endDate) break;
             if (IsMainDay(d) && (!byCount || mainLeft-- > 0)) {
-                const auto balls = PickBalls(rng, 6, 49);
+                const auto balls = PickBalls(rng, lottery::MainDrawBalls, lottery::MainBallMax);
                 addMain.BindInt(1, ++mainKey);
                 addMain.BindText(2, d.toString(Qt::ISODate));
-                addMain.BindText(3, DayName(d));
+                addMain.BindText(3, lottery::DayName(d));
                 for (int i = 0; i < 7; ++i) addMain.BindText(4 + i, QString::number(balls[size_t(i)]));
-                addMain.BindText(11, QString::fromLatin1(kMachines[rng() % kMachines.size()]));
-                addMain.BindText(12, QString::number(1 + rng() % 8));
+                addMain.BindText(11, lottery::DrawMachines[qsizetype(rng() % unsigned(lottery::DrawMachines.size()))]);
+                addMain.BindText(12, QString::number(1 + rng() % unsigned(lottery::BallSets.size())));
                 addMain.Step();
                 addMain.Reset();
             }
             if (d >= QDate(1999, 6, 12) && IsThunderballDay(d) && (!byCount || thunderLeft-- > 0)) {
-                const auto balls = PickBalls(rng, 5, 34);
+                const auto balls = PickBalls(rng, lottery::ThunderballDrawBalls, lottery::ThunderMainBallMax);
                 addThunder.BindInt(1, ++thunderKey);
                 addThunder.BindText(2, d.toString(Qt::ISODate));
-                addThunder.BindText(3, DayName(d));
+                addThunder.BindText(3, lottery::DayName(d));
                 for (int i = 0; i < 5; ++i) addThunder.BindText(4 + i, QString::number(balls[size_t(i)]));
-                addThunder.BindText(9, QString::number(1 + rng() % 14));
+                addThunder.BindText(9, QString::number(1 + rng() % unsigned(lottery::ThunderballMax)));
                 addThunder.Step();
                 addThunder.Reset();
             }
@@ -196,9 +192,9 @@ void AddUsersWithEntries(const QString& userPath, const std::vector<DemoUser>& u
                 st.BindInt(1, ++entryKey);
                 st.BindInt(2, userKey);
                 st.BindInt(3, thunderball ? 2 : 1);
-                const auto balls = thunderball ? PickBalls(rng, 5, 34) : PickBalls(rng, 6, 49);
+                const auto balls = thunderball ? PickBalls(rng, lottery::ThunderballDrawBalls, lottery::ThunderMainBallMax) : PickBalls(rng, lottery::MainDrawBalls, lottery::MainBallMax);
                 for (int i = 0; i < 5; ++i) st.BindInt(4 + i, balls[size_t(i)]);
-                st.BindInt(9, thunderball ? int(1 + rng() % 14) : balls[5]);
+                st.BindInt(9, thunderball ? int(1 + rng() % unsigned(lottery::ThunderballMax)) : balls[5]);
                 const bool wednesday = rng() % 2 == 0, saturday = !wednesday || rng() % 2 == 0;
                 const bool friday = thunderball && rng() % 2 == 0;
                 const std::array<bool, 7> days{false, false, wednesday, false, friday, saturday, false};

@@ -10,7 +10,7 @@ namespace store {
 ModMain::~ModMain() { CloseDatabases(); }
 
 void ModMain::SetStartupData() {
-    CrLf = QStringLiteral("\r\n");
+    CrLf = CrLfText;
     AppDir = QDir::currentPath();
     UserDataPath = AppDir + QLatin1Char('/') + QLatin1String(UserFileName);
     DrawDataPath = AppDir + QLatin1Char('/') + QLatin1String(DrawFileName);

@@ -53,6 +53,9 @@ public:
     qint16 DuplicateDateAction = 0;
 };
 
+// The line break of multi-line messages and report lines, carriage return and line feed.
+inline const QString CrLfText = QStringLiteral("\r\n");
+
 // The names of the two database files and of the compaction copies beside them.
 inline constexpr const char* DrawFileName = "drawdata.kdm";
 inline constexpr const char* UserFileName = "userdata.kdm";

@@ -5,24 +5,15 @@
 namespace store::schema {
 namespace {
 
-constexpr ColumnKind I = ColumnKind::Integer;
-constexpr ColumnKind N = ColumnKind::Number;
-constexpr ColumnKind T = ColumnKind::Text;
-constexpr ColumnKind D = ColumnKind::Date;
-constexpr ColumnKind F = ColumnKind::Flag;
+#define KADRIMO_COLUMN_DEF(name, kind, sqlType) ColumnDef{#name, ColumnKind::kind, sqlType},
 
-std::vector<ColumnDef> MainDrawColumns() {
-    return {{"DrawId", I, "INTEGER PRIMARY KEY"}, {"Date", D, "TEXT NOT NULL"}, {"Day", T, "TEXT NOT NULL"},
-            {"Ball1", T, "TEXT"},  {"Ball2", T, "TEXT"},  {"Ball3", T, "TEXT"},
-            {"Ball4", T, "TEXT"},  {"Ball5", T, "TEXT"},  {"Ball6", T, "TEXT"},
-            {"Bonus", T, "TEXT"},  {"Machine", T, "TEXT"}, {"BallSet", T, "TEXT"}};
-}
+std::vector<ColumnDef> MainDrawColumns() { return {KADRIMO_MAIN_DRAW_COLUMNS(KADRIMO_COLUMN_DEF)}; }
+std::vector<ColumnDef> ThunderballDrawColumns() { return {KADRIMO_THUNDERBALL_DRAW_COLUMNS(KADRIMO_COLUMN_DEF)}; }
+std::vector<ColumnDef> LinkColumns() { return {KADRIMO_LINK_COLUMNS(KADRIMO_COLUMN_DEF)}; }
+std::vector<ColumnDef> UserColumns() { return {KADRIMO_USER_COLUMNS(KADRIMO_COLUMN_DEF)}; }
+std::vector<ColumnDef> EntryColumns() { return {KADRIMO_ENTRY_COLUMNS(KADRIMO_COLUMN_DEF)}; }
 
-std::vector<ColumnDef> ThunderballDrawColumns() {
-    return {{"DrawId", I, "INTEGER PRIMARY KEY"}, {"Date", D, "TEXT NOT NULL"}, {"Day", T, "TEXT NOT NULL"},
-            {"Ball1", T, "TEXT"}, {"Ball2", T, "TEXT"}, {"Ball3", T, "TEXT"},
-            {"Ball4", T, "TEXT"}, {"Ball5", T, "TEXT"}, {"Thunderball", T, "TEXT"}};
-}
+#undef KADRIMO_COLUMN_DEF
 
 QString ColumnList(const RelationDef& r) {
     QStringList names;
@@ -48,42 +39,11 @@ QString CreateListView(const RelationDef& view, const RelationDef& table) {
 
 const RelationDef ukmain{"ukmain", false, MainDrawColumns(), "DrawId", true};
 const RelationDef ukthunder{"ukthunder", false, ThunderballDrawColumns(), "DrawId", true};
-const RelationDef links{"links",
-                        false,
-                        {{"SiteName", T, "TEXT"},
-                         {"WebAddress", T, "TEXT"},
-                         {"EmailAddress", T, "TEXT"},
-                         {"Description1", T, "TEXT"},
-                         {"Description2", T, "TEXT"}},
-                        "rowid",
-                        false};
+const RelationDef links{"links", false, LinkColumns(), "rowid", false};
 const RelationDef ukmainlist{"ukmainlist", true, MainDrawColumns(), "", false};
 const RelationDef ukthunderlist{"ukthunderlist", true, ThunderballDrawColumns(), "", false};
-const RelationDef users{"users",
-                        false,
-                        {{"UserId", I, "INTEGER PRIMARY KEY"}, {"UserName", T, "TEXT"}, {"EntryLimit", N, "REAL"}},
-                        "UserId",
-                        true};
-const RelationDef entries{"entries",
-                          false,
-                          {{"EntryId", I, "INTEGER PRIMARY KEY"},
-                           {"UserId", I, "INTEGER"},
-                           {"DrawType", I, "INTEGER"},
-                           {"Ball1", N, "NUMERIC"},
-                           {"Ball2", N, "NUMERIC"},
-                           {"Ball3", N, "NUMERIC"},
-                           {"Ball4", N, "NUMERIC"},
-                           {"Ball5", N, "NUMERIC"},
-                           {"Ball6", N, "NUMERIC"},
-                           {"DrawMonday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawTuesday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawWednesday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawThursday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawFriday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawSaturday", F, "INTEGER NOT NULL DEFAULT 0"},
-                           {"DrawSunday", F, "INTEGER NOT NULL DEFAULT 0"}},
-                          "EntryId",
-                          true};
+const RelationDef users{"users", false, UserColumns(), "UserId", true};
+const RelationDef entries{"entries", false, EntryColumns(), "EntryId", true};
 
 std::vector<const RelationDef*> RelationsOf(DatabaseKind kind) {
     if (kind == DatabaseKind::Draw) return {&ukmain, &ukthunder, &links, &ukmainlist, &ukthunderlist};

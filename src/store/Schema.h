@@ -31,6 +31,53 @@ struct RelationDef {
 
 enum class DatabaseKind { Draw, User };
 
+// The columns of each table by position, each with its name, how it is held and its SQL type; written once
+// here, for the column positions below and for the table definitions of Schema.cpp. The list queries have the
+// columns of their tables.
+#define KADRIMO_MAIN_DRAW_COLUMNS(X)                                                                       \
+    X(DrawId, Integer, "INTEGER PRIMARY KEY") X(Date, Date, "TEXT NOT NULL") X(Day, Text, "TEXT NOT NULL") \
+    X(Ball1, Text, "TEXT") X(Ball2, Text, "TEXT") X(Ball3, Text, "TEXT") X(Ball4, Text, "TEXT")            \
+    X(Ball5, Text, "TEXT") X(Ball6, Text, "TEXT") X(Bonus, Text, "TEXT") X(Machine, Text, "TEXT")          \
+    X(BallSet, Text, "TEXT")
+#define KADRIMO_THUNDERBALL_DRAW_COLUMNS(X)                                                                \
+    X(DrawId, Integer, "INTEGER PRIMARY KEY") X(Date, Date, "TEXT NOT NULL") X(Day, Text, "TEXT NOT NULL") \
+    X(Ball1, Text, "TEXT") X(Ball2, Text, "TEXT") X(Ball3, Text, "TEXT") X(Ball4, Text, "TEXT")            \
+    X(Ball5, Text, "TEXT") X(Thunderball, Text, "TEXT")
+#define KADRIMO_LINK_COLUMNS(X)                                                                            \
+    X(SiteName, Text, "TEXT") X(WebAddress, Text, "TEXT") X(EmailAddress, Text, "TEXT")                    \
+    X(Description1, Text, "TEXT") X(Description2, Text, "TEXT")
+#define KADRIMO_USER_COLUMNS(X) \
+    X(UserId, Integer, "INTEGER PRIMARY KEY") X(UserName, Text, "TEXT") X(EntryLimit, Number, "REAL")
+#define KADRIMO_ENTRY_COLUMNS(X)                                                                           \
+    X(EntryId, Integer, "INTEGER PRIMARY KEY") X(UserId, Integer, "INTEGER") X(DrawType, Integer, "INTEGER") \
+    X(Ball1, Number, "NUMERIC") X(Ball2, Number, "NUMERIC") X(Ball3, Number, "NUMERIC")                    \
+    X(Ball4, Number, "NUMERIC") X(Ball5, Number, "NUMERIC") X(Ball6, Number, "NUMERIC")                    \
+    X(DrawMonday, Flag, "INTEGER NOT NULL DEFAULT 0") X(DrawTuesday, Flag, "INTEGER NOT NULL DEFAULT 0")   \
+    X(DrawWednesday, Flag, "INTEGER NOT NULL DEFAULT 0") X(DrawThursday, Flag, "INTEGER NOT NULL DEFAULT 0") \
+    X(DrawFriday, Flag, "INTEGER NOT NULL DEFAULT 0") X(DrawSaturday, Flag, "INTEGER NOT NULL DEFAULT 0")  \
+    X(DrawSunday, Flag, "INTEGER NOT NULL DEFAULT 0")
+
+#define KADRIMO_COLUMN_POSITION(name, kind, sqlType) name,
+
+// Column positions by name: MainCol::Bonus is the position of Bonus in ukmain and ukmainlist.
+struct MainCol {
+    enum : int { KADRIMO_MAIN_DRAW_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
+};
+struct ThunderCol {
+    enum : int { KADRIMO_THUNDERBALL_DRAW_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
+};
+struct LinkCol {
+    enum : int { KADRIMO_LINK_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
+};
+struct UserCol {
+    enum : int { KADRIMO_USER_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
+};
+struct EntryCol {
+    enum : int { KADRIMO_ENTRY_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
+};
+
+#undef KADRIMO_COLUMN_POSITION
+
 namespace schema {
 
 extern const RelationDef ukmain;

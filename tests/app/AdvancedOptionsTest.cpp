@@ -13,8 +13,8 @@
 #include <QRandomGenerator>
 #include <optional>
 
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "app/frmadvanced.h"
 #include "app/frmmain.h"
 #include "store/DatabaseMaker.h"
@@ -130,7 +130,7 @@ TEST_F(AdvancedOptionsTest, TheDialogIsLaidOutAsDesigned) {
     InAdvancedOptions(program, [&](frmadvanced& d) {
         EXPECT_EQ("Kadrimo 3 --- Advanced Options", d.windowTitle());
         EXPECT_TRUE(d.isModal());
-        EXPECT_EQ(QSize(app::Tw(5160), app::Tw(4005)), d.size());
+        EXPECT_EQ(QSize(kit::Tw(5160), kit::Tw(4005)), d.size());
         EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "fixed size";
         EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -158,11 +158,11 @@ TEST_F(AdvancedOptionsTest, TheDialogIsLaidOutAsDesigned) {
         for (const Placed& p : table) {
             SCOPED_TRACE(p.name);
             QWidget* w = Find<QWidget>(&d, p.name);
-            EXPECT_EQ(p.left, app::LeftTw(w));
-            EXPECT_EQ(p.top, app::TopTw(w));
+            EXPECT_EQ(p.left, kit::LeftTw(w));
+            EXPECT_EQ(p.top, kit::TopTw(w));
             if (p.width) {
-                EXPECT_EQ(p.width, app::WidthTw(w));
-                EXPECT_EQ(p.height, app::HeightTw(w));
+                EXPECT_EQ(p.width, kit::WidthTw(w));
+                EXPECT_EQ(p.height, kit::HeightTw(w));
             }
             if (!p.caption) continue;
             const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
@@ -226,12 +226,12 @@ TEST_F(AdvancedOptionsTest, CancelInAnyFileDialogChangesNothing) {
     // The dialogs were set as each button needs.
     ASSERT_EQ(4u, files.Requests().size());
     const struct {
-        app::FileDialogKind kind;
+        kit::FileDialogKind kind;
         const char* proposed;
-    } expected[] = {{app::FileDialogKind::Open, "drawdata.kdm"},
-                    {app::FileDialogKind::Save, "drawdata.kdm"},
-                    {app::FileDialogKind::Open, "userdata.kdm"},
-                    {app::FileDialogKind::Save, "userdata.kdm"}};
+    } expected[] = {{kit::FileDialogKind::Open, "drawdata.kdm"},
+                    {kit::FileDialogKind::Save, "drawdata.kdm"},
+                    {kit::FileDialogKind::Open, "userdata.kdm"},
+                    {kit::FileDialogKind::Save, "userdata.kdm"}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(expected[i].kind, files.Requests()[i].kind);
         EXPECT_EQ(expected[i].proposed, files.Requests()[i].proposedName);
@@ -603,7 +603,7 @@ TEST_F(AdvancedOptionsTest, AReopenThatFailsEndsTheProgramWithTheDatabaseMessage
     EXPECT_TRUE(program.Ended());
     EXPECT_NE(0, program.ExitCode());
     ASSERT_EQ(1u, messages.Shown().size());
-    EXPECT_EQ(app::MsgIcon::Critical, messages.Shown()[0].icon);
+    EXPECT_EQ(kit::MsgIcon::Critical, messages.Shown()[0].icon);
     EXPECT_EQ(FileBytes(User()), FileBytes(Elsewhere("users-backup.kdm")));
 }
 

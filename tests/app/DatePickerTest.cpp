@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/DatePicker.h"
+#include "kit/DatePicker.h"
 
 namespace {
 
 TEST(DatePickerTest, TakesDatesFromTheFirstDrawTo2099Only) {
-    app::DatePicker picker;
+    kit::DatePicker picker;
     EXPECT_EQ(QDate(1994, 11, 19), picker.minimumDate());
     EXPECT_EQ(QDate(2099, 12, 31), picker.maximumDate());
     EXPECT_TRUE(picker.calendarPopup());

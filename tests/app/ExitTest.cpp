@@ -63,14 +63,14 @@ protected:
 TEST_F(ExitTest, NoToTheExitQuestionLeavesEverythingAsItWas) {
     const QByteArray draw = FileBytes(Draw()), user = FileBytes(User());
     ScriptedMessages messages;
-    messages.Expect(kExitQuestion, app::MsgAnswer::No);
+    messages.Expect(kExitQuestion, kit::MsgAnswer::No);
     RunningProgram program;
     ASSERT_TRUE(program.Start());
     auto* mainRs = program.Mm().UkMainRs.get();
     ClickOn(Find<QPushButton>(program.Window(), "Exit"));
     ASSERT_EQ(1u, messages.Shown().size());
-    EXPECT_EQ(app::MsgButtons::YesNo, messages.Shown()[0].buttons);
-    EXPECT_EQ(app::MsgIcon::None, messages.Shown()[0].icon);
+    EXPECT_EQ(kit::MsgButtons::YesNo, messages.Shown()[0].buttons);
+    EXPECT_EQ(kit::MsgIcon::None, messages.Shown()[0].icon);
     EXPECT_EQ("Kadrimo 3", messages.Shown()[0].title);
     EXPECT_FALSE(program.Ended());
     EXPECT_TRUE(program.Window()->isVisible());
@@ -84,7 +84,7 @@ TEST_F(ExitTest, NoToTheExitQuestionLeavesEverythingAsItWas) {
 TEST_F(ExitTest, YesToTheExitQuestionCompactsBothFilesAndEnds) {
     {
         ScriptedMessages messages;
-        messages.Expect(kExitQuestion, app::MsgAnswer::Yes);
+        messages.Expect(kExitQuestion, kit::MsgAnswer::Yes);
         RunningProgram program;
         ASSERT_TRUE(program.Start());
         ClickOn(Find<QPushButton>(program.Window(), "Exit"));
@@ -138,7 +138,7 @@ TEST_F(ExitTest, ACompactionThatFailsStillEndsTheProgramAndLeavesItsFileAlone) {
     const QByteArray draw = FileBytes(Draw());
     {
         ScriptedMessages messages;
-        messages.Expect(kExitQuestion, app::MsgAnswer::Yes);
+        messages.Expect(kExitQuestion, kit::MsgAnswer::Yes);
         RunningProgram program;
         ASSERT_TRUE(program.Start());
         ClickOn(Find<QPushButton>(program.Window(), "Exit"));

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/FileDialog.h"
+#include "kit/FileDialog.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
-using app::FileDialogKind;
+using kit::FileDialogKind;
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(FileDialogTest, TheSaveDialogProposesTheNameAndAsksBeforeReplacingAFile) {
     TempCurrentDir dir;
     WriteFile(dir.File("drawdata.kdm"));
     ScriptedMessages messages;
-    messages.Expect(app::OverwriteQuestion(dir.File("drawdata.kdm")), app::MsgAnswer::No)
-        .Expect(app::OverwriteQuestion(dir.File("drawdata.kdm")), app::MsgAnswer::Yes);
+    messages.Expect(kit::OverwriteQuestion(dir.File("drawdata.kdm")), kit::MsgAnswer::No)
+        .Expect(kit::OverwriteQuestion(dir.File("drawdata.kdm")), kit::MsgAnswer::Yes);
     bool stayedOpen = false;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -50,7 +50,7 @@ TEST(FileDialogTest, TheSaveDialogProposesTheNameAndAsksBeforeReplacingAFile) {
         stayedOpen = dialog->isVisible();
         QTest::keyClick(NameBox(dialog), Qt::Key_Return);  // Yes
     });
-    const auto chosen = app::ShowFileDialog({FileDialogKind::Save, kFilter, "drawdata.kdm", {}});
+    const auto chosen = kit::ShowFileDialog({FileDialogKind::Save, kFilter, "drawdata.kdm", {}});
     EXPECT_TRUE(stayedOpen) << "No leaves the dialog open for another name";
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(dir.File("drawdata.kdm"), *chosen);
@@ -61,7 +61,7 @@ TEST(FileDialogTest, ANewNameIsSavedWithoutAQuestion) {
     TempCurrentDir dir;
     ScriptedMessages messages;
     OnNextModal([&](QWidget* modal) { Type(modal, "backup.kdm"); });
-    const auto chosen = app::ShowFileDialog({FileDialogKind::Save, kFilter, "userdata.kdm", {}});
+    const auto chosen = kit::ShowFileDialog({FileDialogKind::Save, kFilter, "userdata.kdm", {}});
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(dir.File("backup.kdm"), *chosen);
     EXPECT_TRUE(messages.Shown().empty());
@@ -72,7 +72,7 @@ TEST(FileDialogTest, TheOpenDialogTakesOnlyAnExistingFile) {
     TempCurrentDir dir;
     WriteFile(dir.File("newer.kdm"));
     ScriptedMessages messages;
-    messages.Expect(app::FileNotFoundMessage(dir.File("missing.kdm")));
+    messages.Expect(kit::FileNotFoundMessage(dir.File("missing.kdm")));
     bool stayedOpen = false;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -85,7 +85,7 @@ TEST(FileDialogTest, TheOpenDialogTakesOnlyAnExistingFile) {
         stayedOpen = dialog->isVisible();
         Type(dialog, "newer.kdm");
     });
-    const auto chosen = app::ShowFileDialog({FileDialogKind::Open, kFilter, "drawdata.kdm", {}});
+    const auto chosen = kit::ShowFileDialog({FileDialogKind::Open, kFilter, "drawdata.kdm", {}});
     EXPECT_TRUE(stayedOpen);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(dir.File("newer.kdm"), *chosen);
@@ -97,7 +97,7 @@ TEST(FileDialogTest, CancelGivesNothing) {
     ScriptedMessages messages;
     for (FileDialogKind kind : {FileDialogKind::Save, FileDialogKind::Open}) {
         OnNextModal([&](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        EXPECT_FALSE(app::ShowFileDialog({kind, kFilter, "drawdata.kdm", {}}).has_value());
+        EXPECT_FALSE(kit::ShowFileDialog({kind, kFilter, "drawdata.kdm", {}}).has_value());
     }
     EXPECT_TRUE(messages.Shown().empty());
 }

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "app/Grid.h"
+#include "kit/Grid.h"
 
-using namespace app;
+using namespace kit;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "support/Harness.h"
 
@@ -35,7 +35,7 @@ protected:
     }
     std::vector<int> ButtonTops() {
         std::vector<int> tops;
-        for (int k = 1; k <= 5; ++k) tops.push_back(app::TopTw(Widget(QString("Button%1").arg(k))));
+        for (int k = 1; k <= 5; ++k) tops.push_back(kit::TopTw(Widget(QString("Button%1").arg(k))));
         return tops;
     }
 
@@ -56,7 +56,7 @@ TEST_F(NavigationTest, TheWindowIsFixedWithoutMaximiseAndOpensOnTheStartPage) {
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Widget(QString("Suboption%1").arg(k))->isVisible());
     EXPECT_FALSE(Widget("Optionmark")->isVisible());
     EXPECT_TRUE(Widget("Loadingframe")->isVisible());
-    EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 15, w->mScrollBarWidth);
+    EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 15, w->Vars().mScrollBarWidth);
 }
 
 struct SectionCase {
@@ -79,14 +79,14 @@ TEST_F(NavigationTest, EachSectionButtonLaysOutTheColumnAndShowsItsMenu) {
     for (const SectionCase& c : cases) {
         SCOPED_TRACE(c.section);
         ClickOn(Widget(QString("Button%1").arg(c.section)));
-        EXPECT_EQ(c.section, w->mSection);
+        EXPECT_EQ(c.section, w->Vars().mSection);
         EXPECT_EQ(c.section, VisibleScreen());
         EXPECT_EQ(c.buttonTops, ButtonTops());
         for (int k = 1; k <= 4; ++k) {
             auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
             if (k <= int(c.suboptions.size())) {
                 EXPECT_TRUE(s->isVisible());
-                EXPECT_EQ(c.suboptions[size_t(k - 1)].first, app::TopTw(s));
+                EXPECT_EQ(c.suboptions[size_t(k - 1)].first, kit::TopTw(s));
                 EXPECT_EQ(QString(c.suboptions[size_t(k - 1)].second), s->text());
             } else {
                 EXPECT_FALSE(s->isVisible());
@@ -106,11 +106,11 @@ TEST_F(NavigationTest, SubOptionsMarkThemselvesAndChooseTheirScreen) {
             ClickOn(Widget(QString("Button%1").arg(section)));
             auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
             ClickOn(s);
-            EXPECT_EQ(table[section - 1][k - 1], w->mScreenToShow);
+            EXPECT_EQ(table[section - 1][k - 1], w->Vars().mScreenToShow);
             EXPECT_TRUE(Widget("Optionmark")->isVisible());
-            EXPECT_EQ(app::TopTw(s) + 30, app::TopTw(Widget("Optionmark")));
+            EXPECT_EQ(kit::TopTw(s) + 30, kit::TopTw(Widget("Optionmark")));
             const int shown = VisibleScreen();
-            EXPECT_TRUE(shown == -1 || shown == w->mScreenToShow) << shown;
+            EXPECT_TRUE(shown == -1 || shown == w->Vars().mScreenToShow) << shown;
         }
     }
 }
@@ -121,7 +121,7 @@ TEST_F(NavigationTest, ASectionButtonClickedAgainReturnsToItsMenuAndClearsTheMar
     EXPECT_TRUE(Widget("Optionmark")->isVisible());
     ClickOn(Widget("Button3"));
     EXPECT_EQ(3, VisibleScreen());
-    EXPECT_EQ(3, w->mScreenToShow);
+    EXPECT_EQ(3, w->Vars().mScreenToShow);
     EXPECT_FALSE(Widget("Optionmark")->isVisible());
     EXPECT_TRUE(Widget("Suboption4")->isVisible());
 }
@@ -142,11 +142,11 @@ TEST_F(NavigationTest, MenuTitlesActAsTheirSubOptionsAndDescriptionsDoNothing) {
         auto* label = Find<QLabel>(w->Frame(menu), QString("lab(%1)").arg(index));
         ClickOn(label);
         if (screen == 0) {
-            EXPECT_EQ(menu, w->mScreenToShow);
+            EXPECT_EQ(menu, w->Vars().mScreenToShow);
             EXPECT_EQ(menu, VisibleScreen());
             EXPECT_FALSE(Widget("Optionmark")->isVisible());
         } else {
-            EXPECT_EQ(screen, w->mScreenToShow);
+            EXPECT_EQ(screen, w->Vars().mScreenToShow);
             EXPECT_TRUE(Widget("Optionmark")->isVisible());
         }
     }
@@ -158,7 +158,7 @@ TEST_F(NavigationTest, TheLogoAndGoToStartScreenReturnToTheStartPage) {
     for (int section = 1; section <= 5; ++section) {
         ClickOn(Widget(QString("Button%1").arg(section)));
         ClickOn(Find<QPushButton>(w->Frame(section), QString("main(%1)").arg(section - 1)));
-        EXPECT_EQ(0, w->mSection);
+        EXPECT_EQ(0, w->Vars().mSection);
         EXPECT_EQ(0, VisibleScreen());
         EXPECT_EQ((std::vector<int>{1440, 1920, 2400, 2880, 3360}), ButtonTops());
         ClickOn(Widget(QString("Button%1").arg(section)));
@@ -174,7 +174,7 @@ TEST_F(NavigationTest, TheMenusHoldTheirTitlesAndTexts) {
     for (auto [k, title] : titles) {
         auto* label = Find<QLabel>(w->Frame(k), QString("labeltitle(%1)").arg(k));
         EXPECT_EQ(QString(title), label->text());
-        EXPECT_EQ(480, app::TopTw(label));
+        EXPECT_EQ(480, kit::TopTw(label));
         EXPECT_EQ("Go to Start Screen", Find<QPushButton>(w->Frame(k), QString("main(%1)").arg(k - 1))->text());
     }
     EXPECT_EQ("Use any of a  number of different build methods to create entries and then store them under any user.",

@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <cmath>
 
-#include "app/Colours.h"
-#include "app/Numbers.h"
+#include "lottery/BallColours.h"
+#include "lottery/Numbers.h"
 
-using namespace app;
+using namespace lottery;
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QTextDocument>
 #include <functional>
 
-#include "app/ReportBox.h"
+#include "kit/ReportBox.h"
 
 namespace {
 
 // The lines of the box, bold parts written between stars.
-QStringList Lines(const app::ReportBox& box) {
+QStringList Lines(const kit::ReportBox& box) {
     QStringList lines;
     for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
         QString line;
@@ -26,7 +26,7 @@ QStringList Lines(const app::ReportBox& box) {
     return lines;
 }
 
-void AppendAtEnd(app::ReportBox& box, const QString& piece, bool bold) {
+void AppendAtEnd(kit::ReportBox& box, const QString& piece, bool bold) {
     box.SetSelStart(box.TextLength());
     box.SetSelBold(bold);
     box.SetSelText(piece);
@@ -35,7 +35,7 @@ void AppendAtEnd(app::ReportBox& box, const QString& piece, bool bold) {
 
 struct Writing {
     const char* name;
-    std::function<void(app::ReportBox&)> write;
+    std::function<void(kit::ReportBox&)> write;
     QString text;
     QStringList lines;
 };
@@ -43,7 +43,7 @@ struct Writing {
 TEST(ReportBoxTest, WritesTheSameTextAndBoldnessPieceByPieceAndInOneBatch) {
     const Writing cases[] = {
         {"a bold header replacing the text, then pieces at the end",
-         [](app::ReportBox& b) {
+         [](kit::ReportBox& b) {
              b.SetText("old");
              b.SetSelBold(true);
              b.SetText("Head\r\n\r\n");
@@ -56,7 +56,7 @@ TEST(ReportBoxTest, WritesTheSameTextAndBoldnessPieceByPieceAndInOneBatch) {
          "Head\n\nUser: A\n  line one\n  line two\n\n",
          {"*Head*", "", "*User: A*", "  line one", "  line two", "", ""}},
         {"the last line without a line end",
-         [](app::ReportBox& b) {
+         [](kit::ReportBox& b) {
              b.SetText("");
              AppendAtEnd(b, "x\r\n", false);
              AppendAtEnd(b, "no end", false);
@@ -64,7 +64,7 @@ TEST(ReportBoxTest, WritesTheSameTextAndBoldnessPieceByPieceAndInOneBatch) {
          "x\nno end",
          {"x", "no end"}},
         {"a piece inserted before the end",
-         [](app::ReportBox& b) {
+         [](kit::ReportBox& b) {
              b.SetText("ab");
              b.SetSelStart(1);
              b.SetSelText("X");
@@ -75,7 +75,7 @@ TEST(ReportBoxTest, WritesTheSameTextAndBoldnessPieceByPieceAndInOneBatch) {
     };
     for (const Writing& c : cases) {
         for (bool batch : {false, true}) {
-            app::ReportBox box;
+            kit::ReportBox box;
             box.SetText("before");
             if (batch) box.BeginBatch();
             c.write(box);
@@ -91,7 +91,7 @@ TEST(ReportBoxTest, WritesTheSameTextAndBoldnessPieceByPieceAndInOneBatch) {
 }
 
 TEST(ReportBoxTest, TheUserCanSelectButNotEdit) {
-    app::ReportBox box;
+    kit::ReportBox box;
     EXPECT_TRUE(box.isReadOnly());
     EXPECT_TRUE(box.textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_FALSE(box.textInteractionFlags() & Qt::TextEditable);

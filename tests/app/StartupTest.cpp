@@ -99,8 +99,8 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
             EXPECT_TRUE(program.Ended());
             EXPECT_NE(0, program.ExitCode());
             ASSERT_EQ(1u, messages.Shown().size());
-            EXPECT_EQ(app::MsgIcon::Critical, messages.Shown()[0].icon);
-            EXPECT_EQ(app::MsgButtons::Ok, messages.Shown()[0].buttons);
+            EXPECT_EQ(kit::MsgIcon::Critical, messages.Shown()[0].icon);
+            EXPECT_EQ(kit::MsgButtons::Ok, messages.Shown()[0].buttons);
             EXPECT_EQ("Kadrimo 3", messages.Shown()[0].title);
         }
         EXPECT_EQ(draw, FileBytes(dir.File("drawdata.kdm")));

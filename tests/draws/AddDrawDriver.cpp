@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Calendar.h"
-#include "app/Widgets.h"
+#include "kit/Calendar.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 
 using namespace testing_support;
@@ -70,9 +70,9 @@ void AddDrawDriver::Open() {
 }
 
 QWidget* AddDrawDriver::Panel() const { return Window()->Frame(mScreen.screen); }
-app::NumberBox* AddDrawDriver::Box(int i) const { return Find<app::NumberBox>(Panel(), mScreen.boxName.arg(i)); }
-app::Shape* AddDrawDriver::Disc(int i) const { return Find<app::Shape>(Panel(), mScreen.discName.arg(i)); }
-app::Calendar* AddDrawDriver::Cal() const { return Find<app::Calendar>(Panel(), mScreen.calendarName); }
+kit::NumberBox* AddDrawDriver::Box(int i) const { return Find<kit::NumberBox>(Panel(), mScreen.boxName.arg(i)); }
+kit::Shape* AddDrawDriver::Disc(int i) const { return Find<kit::Shape>(Panel(), mScreen.discName.arg(i)); }
+kit::Calendar* AddDrawDriver::Cal() const { return Find<kit::Calendar>(Panel(), mScreen.calendarName); }
 QPushButton* AddDrawDriver::Store() const { return Find<QPushButton>(Panel(), mScreen.storeName); }
 QPushButton* AddDrawDriver::Reset() const { return Find<QPushButton>(Panel(), mScreen.resetName); }
 QComboBox* AddDrawDriver::List(const QString& name) const { return Find<QComboBox>(Panel(), name); }
@@ -129,7 +129,7 @@ void AddDrawDriver::EnterAll(const QStringList& texts) {
 }
 
 void AddDrawDriver::PickDate(const QDate& date) {
-    app::Calendar* cal = Cal();
+    kit::Calendar* cal = Cal();
     cal->setCurrentPage(date.year(), date.month());
     auto* days = cal->findChild<QTableView*>();
     ASSERT_NE(nullptr, days);
@@ -165,20 +165,20 @@ std::vector<QStringList> AddDrawDriver::ListRows() const {
 }
 
 RecordingMessages::RecordingMessages(std::function<void()> snapshot) : mSnapshot(std::move(snapshot)) {
-    app::SetMessageAnswerer([this](const app::MessageRequest& r) {
+    kit::SetMessageAnswerer([this](const kit::MessageRequest& r) {
         EXPECT_EQ("Kadrimo 3", r.title.toStdString());
-        EXPECT_EQ(app::MsgButtons::Ok, r.buttons);
+        EXPECT_EQ(kit::MsgButtons::Ok, r.buttons);
         if (mSnapshot) mSnapshot();
         mTexts << r.text;
         mIcons.push_back(r.icon);
-        return app::MsgAnswer::Ok;
+        return kit::MsgAnswer::Ok;
     });
 }
 
-RecordingMessages::~RecordingMessages() { app::SetMessageAnswerer({}); }
+RecordingMessages::~RecordingMessages() { kit::SetMessageAnswerer({}); }
 
 RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
-    app::SetMessageAnswerer({});
+    kit::SetMessageAnswerer({});
     mTimer->setInterval(0);
     QObject::connect(mTimer, &QTimer::timeout, [this]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

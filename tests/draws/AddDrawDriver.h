@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/MessageBox.h"
+#include "kit/MessageBox.h"
 
 #include "support/Harness.h"
 
@@ -20,10 +20,13 @@ class QWidget;
 // Texts in test failures as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-namespace app {
+namespace kit {
 class Calendar;
 class NumberBox;
 class Shape;
+}  // namespace kit
+
+namespace app {
 class frmmain;
 }  // namespace app
 
@@ -78,9 +81,9 @@ public:
 
     app::frmmain* Window() const { return mProgram.Window(); }
     QWidget* Panel() const;
-    app::NumberBox* Box(int i) const;
-    app::Shape* Disc(int i) const;
-    app::Calendar* Cal() const;
+    kit::NumberBox* Box(int i) const;
+    kit::Shape* Disc(int i) const;
+    kit::Calendar* Cal() const;
     QPushButton* Store() const;
     QPushButton* Reset() const;
     QComboBox* List(const QString& name) const;
@@ -119,12 +122,12 @@ public:
     explicit RecordingMessages(std::function<void()> snapshot = {});
     ~RecordingMessages();
     const QStringList& Texts() const { return mTexts; }
-    const std::vector<app::MsgIcon>& Icons() const { return mIcons; }
+    const std::vector<kit::MsgIcon>& Icons() const { return mIcons; }
 
 private:
     std::function<void()> mSnapshot;
     QStringList mTexts;
-    std::vector<app::MsgIcon> mIcons;
+    std::vector<kit::MsgIcon> mIcons;
 };
 
 // Answers the real message boxes of the program (not the scripted ones) with OK as soon as each opens,

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/Calendar.h"
-#include "app/Widgets.h"
+#include "kit/Calendar.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "draws/AddDrawDriver.h"
 #include "store/ModMain.h"
@@ -236,8 +236,8 @@ TEST(AddDrawScreensTest, OnlyTheUsersPickOfADateIsReportedAndItSendsTheFocusToBa
         SCOPED_TRACE(screen->name);
         Fixture f(*screen);
         ScriptedMessages none;
-        app::Calendar* cal = f.driver.Cal();
-        QSignalSpy picked(cal, &app::Calendar::DatePicked);
+        kit::Calendar* cal = f.driver.Cal();
+        QSignalSpy picked(cal, &kit::Calendar::DatePicked);
 
         ClickOn(f.driver.Reset());  // selects today from code
         cal->setFocus(Qt::TabFocusReason);
@@ -449,10 +449,9 @@ TEST(AddDrawScreensTest, ARowTheDatabaseRefusesLeavesNothingStoredAndTheScreenAs
             f.driver.ClickStore();
             f.driver.Settle();
 
-            EXPECT_EQ(QStringList{"The draw could not be written to the database:\r\nthe disk is full\r\n"
-                                  "The data has NOT been stored."},
+            EXPECT_EQ(QStringList{"The draw could not be stored, so nothing has been changed.\r\nthe disk is full"},
                       messages.Texts());
-            EXPECT_EQ(std::vector<app::MsgIcon>{app::MsgIcon::Critical}, messages.Icons());
+            EXPECT_EQ(std::vector<kit::MsgIcon>{kit::MsgIcon::Critical}, messages.Icons());
             EXPECT_EQ(before, f.driver.TableRows());
             EXPECT_EQ(inMemory, rs.RecordCount());
             for (int k = 0; k < rs.RecordCount(); ++k) {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 #include "draws/AddDrawDriver.h"
 #include "support/Harness.h"
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Calendar.h"
-#include "app/Widgets.h"
+#include "kit/Calendar.h"
+#include "kit/Widgets.h"
 #include "draws/AddDrawDriver.h"
 #include "support/Harness.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Twips.h"
+#include "kit/Twips.h"
 #include "draws/frmmsgbox1.h"
 #include "store/ModMain.h"
 #include "support/Harness.h"
@@ -94,7 +94,7 @@ TEST(frmmsgbox1Test, AFixedModalWindowWithoutCloseBoxAndWithTheButtonsInTabOrder
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_EQ("Kadrimo 3", dialog.windowTitle().toStdString());
     EXPECT_TRUE(dialog.isModal());
-    EXPECT_EQ(QSize(app::Tw(4440), app::Tw(1860)), dialog.minimumSize());
+    EXPECT_EQ(QSize(kit::Tw(4440), kit::Tw(1860)), dialog.minimumSize());
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 
     std::vector<std::string> order;

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "EntriesTestSupport.h"
-#include "app/Twips.h"
+#include "kit/Twips.h"
 
 using namespace entries_testing;
 
@@ -36,8 +36,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(p.Start());
         p.OpenYourEntries(2);
     }
-    app::NumberBox* Box(int i) { return p.W<app::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)); }
-    app::Shape* Disc(int i) { return p.W<app::Shape>(QStringLiteral("F18ball(%1)").arg(i)); }
+    kit::NumberBox* Box(int i) { return p.W<kit::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)); }
+    kit::Shape* Disc(int i) { return p.W<kit::Shape>(QStringLiteral("F18ball(%1)").arg(i)); }
     QCheckBox* Day(int k) { return p.W<QCheckBox>(QStringLiteral("F18day(%1)").arg(k)); }
     QPushButton* Button(const char* name) { return p.W<QPushButton>(name); }
     QComboBox* Users() { return p.W<QComboBox>("F18user"); }
@@ -72,10 +72,10 @@ TEST_F(AddEntries, WithoutAUserTheScreenSendsTheUserToUserDetails) {
     Open();
     EXPECT_FALSE(p.W<QWidget>("Frame(18)")->isVisible());
     EXPECT_TRUE(p.W<QWidget>("Frame(11)")->isVisible());
-    EXPECT_EQ(11, p.Main().mScreenToShow);
+    EXPECT_EQ(11, p.Main().Vars().mScreenToShow);
     EXPECT_EQ("There are currently no users.", Caption("F11label1"));
     EXPECT_TRUE(Button("F11storenu")->isVisible());
-    EXPECT_EQ(app::TopTw(p.W<QWidget>("Suboption1")) + 30, app::TopTw(p.W<QWidget>("Optionmark")));
+    EXPECT_EQ(kit::TopTw(p.W<QWidget>("Suboption1")) + 30, kit::TopTw(p.W<QWidget>("Optionmark")));
 }
 
 TEST_F(AddEntries, AUserAtHisLimitIsWarnedAndNothingIsStoredForHim) {
@@ -107,12 +107,12 @@ TEST_F(AddEntries, AUserAtHisLimitIsWarnedAndNothingIsStoredForHim) {
         ClickOn(q.W<QPushButton>("F18store"));
         // Refused also with a complete entry.
         for (int i = 1; i <= 6; ++i)
-            TypeInto(q.W<app::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)), QString::number(i));
+            TypeInto(q.W<kit::NumberBox>(QStringLiteral("F18ent(%1)").arg(i)), QString::number(i));
         ClickOn(q.W<QCheckBox>("F18day(0)"));
         messages.Expect(kNotStored);
         ClickOn(q.W<QPushButton>("F18store"));
         EXPECT_EQ(c.entries, int(q.Rows("SELECT * FROM entries").size()));
-        EXPECT_EQ("6", q.W<app::NumberBox>("F18ent(6)")->text());
+        EXPECT_EQ("6", q.W<kit::NumberBox>("F18ent(6)")->text());
         EXPECT_TRUE(messages.AllShown());
     }
 }
@@ -127,15 +127,15 @@ TEST_F(AddEntries, TheCountCaptionStaysPluralForOneEntryAndFollowsThePickedUser)
     Open();
     EXPECT_EQ("Ann", Users()->currentText());
     EXPECT_EQ("This user has 1 entries stored.", Caption("F18userdata(0)"));
-    EXPECT_EQ(1, p.Main().mUserId);
+    EXPECT_EQ(1, p.Main().Vars().mUserId);
 
     // Picking another user keeps the typed numbers and days.
     TypeBalls({"4", "5"});
     ClickOn(Day(3));
     PickFromList(Users(), "Bob");
     EXPECT_EQ("This user has 2 entries stored.", Caption("F18userdata(0)"));
-    EXPECT_EQ(2, p.Main().mUserId);
-    EXPECT_EQ(2, p.Main().mUserEntryCount);
+    EXPECT_EQ(2, p.Main().Vars().mUserId);
+    EXPECT_EQ(2, p.Main().Vars().mUserEntryCount);
     EXPECT_EQ((QStringList{"4", "5", "", "", "", ""}), Texts());
     EXPECT_TRUE(Day(3)->isChecked());
 }
@@ -349,15 +349,15 @@ TEST_F(AddEntries, ADrawTypeSwitchClearsTheEntryAndLaysTheBallsOutAgain) {
     EXPECT_FALSE(AnyDayTicked());
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(kGrey, Disc(i)->Fill());
     EXPECT_EQ("Thunderball", Caption("F18blab(6)"));
-    EXPECT_EQ(1020, app::WidthTw(p.W<QLabel>("F18blab(6)")));
-    EXPECT_EQ(5370, app::LeftTw(Box(6)));
-    EXPECT_EQ(5295, app::LeftTw(Disc(6)));
+    EXPECT_EQ(1020, kit::WidthTw(p.W<QLabel>("F18blab(6)")));
+    EXPECT_EQ(5370, kit::LeftTw(Box(6)));
+    EXPECT_EQ(5295, kit::LeftTw(Disc(6)));
     EXPECT_EQ("Thunderball", Box(6)->accessibleName());
 
     PickFromList(Type(), "Main");
     EXPECT_EQ("Ball 6", Caption("F18blab(6)"));
-    EXPECT_EQ(480, app::WidthTw(p.W<QLabel>("F18blab(6)")));
-    EXPECT_EQ(5190, app::LeftTw(Box(6)));
+    EXPECT_EQ(480, kit::WidthTw(p.W<QLabel>("F18blab(6)")));
+    EXPECT_EQ(5190, kit::LeftTw(Box(6)));
     EXPECT_EQ("Ball 6", Box(6)->accessibleName());
 }
 
@@ -438,7 +438,7 @@ TEST_F(AddEntries, AStoreTheDatabaseRefusesAddsNothingAndKeepsTheEntry) {
     ClickOn(Button("F18store"));
     EXPECT_EQ(1u, Entries().size());
     EXPECT_EQ(1, p.program.Mm().EntriesRs->RecordCount());
-    EXPECT_EQ(1, p.Main().mUserEntryCount);
+    EXPECT_EQ(1, p.Main().Vars().mUserEntryCount);
     EXPECT_EQ((QStringList{"1", "3", "7", "12", "30", "49"}), Texts());
     EXPECT_TRUE(Day(0)->isChecked());
 
@@ -455,7 +455,7 @@ TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
     AddUser(p.UserDb(), 1, "Ann", 1000);
     Open();
     // Every message is answered OK: what counts here is what reaches the file.
-    app::SetMessageAnswerer([](const app::MessageRequest&) { return app::MsgAnswer::Ok; });
+    kit::SetMessageAnswerer([](const kit::MessageRequest&) { return kit::MsgAnswer::Ok; });
     const QString huge = QString(400, QLatin1Char('9'));
     const QStringList bad{"",   " ",   "0",    "-1",   "50", "49.5", "0.99",  "abc",  "+",     ".",
                           "-0", "1e3", "7",    "07",   " 7", "+7",   "7.0",   "7abc", "1,5",   "\u0663",
@@ -491,7 +491,7 @@ TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
             }
         }
     }
-    app::SetMessageAnswerer({});
+    kit::SetMessageAnswerer({});
     const auto rows = p.Rows("SELECT DrawType, Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries");
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(int(rows.size()), attempts);

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/DatePicker.h"
-#include "app/Lottery.h"
-#include "app/ReportBox.h"
-#include "app/Twips.h"
-#include "app/Widgets.h"
+#include "kit/DatePicker.h"
+#include "lottery/Lottery.h"
+#include "kit/ReportBox.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "support/Harness.h"
 
@@ -66,7 +66,7 @@ public:
     // The user's road to the screen: "Your Entries", then "Check Your Entries".
     void Open() {
         ClickOn(Find<QPushButton>(Window(), "Button3"));
-        ClickOn(Find<app::ClickLabel>(Window(), "Suboption4"));
+        ClickOn(Find<kit::ClickLabel>(Window(), "Suboption4"));
     }
 
     app::frmmain* Window() { return program.Window(); }
@@ -74,7 +74,7 @@ public:
     T* Control(const char* name) {
         return Find<T>(Window()->Frame(12), QString::fromLatin1(name));
     }
-    app::ReportBox* Report() { return Control<app::ReportBox>("F12text"); }
+    kit::ReportBox* Report() { return Control<kit::ReportBox>("F12text"); }
 
     // The choices of the screen, made as the user makes them, then "Check Now".
     void Check(const QString& user, const char* typeOption, std::optional<QDate> date) {
@@ -87,7 +87,7 @@ public:
         ClickOn(Control<QRadioButton>(typeOption));
         if (date) {
             ClickOn(Control<QRadioButton>("F12dateselect"));
-            Control<app::DatePicker>("F12cal")->setDate(*date);
+            Control<kit::DatePicker>("F12cal")->setDate(*date);
         } else {
             ClickOn(Control<QRadioButton>("F12datelatest"));
         }
@@ -116,7 +116,7 @@ private:
     void AddDraw(const Draw& d) {
         const QDate date = QDate::fromString(QString::fromLatin1(d.date), Qt::ISODate);
         QStringList values{QString::number(d.id), Quote(d.date),
-                           Quote(d.day ? QString::fromLatin1(d.day) : app::DayName(date))};
+                           Quote(d.day ? QString::fromLatin1(d.day) : lottery::DayName(date))};
         for (const char* b : d.balls) values << Quote(b);
         if (!d.thunderball) values << Quote("ARTHUR") << Quote("1");
         Exec(dir.File("drawdata.kdm"), QStringLiteral("INSERT INTO %1 VALUES (%2)")
@@ -355,22 +355,22 @@ TEST(CheckEntriesTest, WithoutUsersTheUserIsSentToUserDetailsAndThenTold) {
     ASSERT_TRUE(program.Start());
     app::frmmain* w = program.Window();
     std::vector<int> screenWhenTold;
-    app::SetMessageAnswerer([&](const app::MessageRequest& r) {
+    kit::SetMessageAnswerer([&](const kit::MessageRequest& r) {
         EXPECT_EQ(kNoUserMessage.toStdString(), r.text.toStdString());
-        EXPECT_EQ(app::MsgButtons::Ok, r.buttons);
+        EXPECT_EQ(kit::MsgButtons::Ok, r.buttons);
         EXPECT_EQ("Kadrimo 3", r.title);
-        screenWhenTold.push_back(w->mScreenToShow);
-        return app::MsgAnswer::Ok;
+        screenWhenTold.push_back(w->Vars().mScreenToShow);
+        return kit::MsgAnswer::Ok;
     });
     ClickOn(Find<QPushButton>(w, "Button3"));
-    ClickOn(Find<app::ClickLabel>(w, "Suboption4"));
-    app::SetMessageAnswerer({});
+    ClickOn(Find<kit::ClickLabel>(w, "Suboption4"));
+    kit::SetMessageAnswerer({});
     EXPECT_EQ(std::vector<int>{11}, screenWhenTold) << "User Details is shown before the message";
-    EXPECT_EQ(11, w->mScreenToShow);
+    EXPECT_EQ(11, w->Vars().mScreenToShow);
     EXPECT_FALSE(w->Frame(12)->isVisible());
-    auto* mark = Find<app::Shape>(w, "Optionmark");
+    auto* mark = Find<kit::Shape>(w, "Optionmark");
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_EQ(app::TopTw(Find<app::ClickLabel>(w, "Suboption1")) + 30, app::TopTw(mark));
+    EXPECT_EQ(kit::TopTw(Find<kit::ClickLabel>(w, "Suboption1")) + 30, kit::TopTw(mark));
 }
 
 TEST(CheckEntriesTest, TheDrawDateIsWrittenInTheSystemsShortDateFormat) {
@@ -390,22 +390,22 @@ TEST(CheckEntriesTest, TheCheckedDrawIsLeftCurrentInItsList) {
     screen.Check("Ann", "F12typem", QDate(2015, 10, 7));
     store::Recordset& list = *screen.program.Mm().UkMainListRs;
     EXPECT_EQ(3, list.Fields(0).toInt());
-    EXPECT_EQ(QDate(2015, 10, 7), screen.Window()->mCheckDrawDate);
+    EXPECT_EQ(QDate(2015, 10, 7), screen.Window()->Vars().mCheckDrawDate);
     screen.Check("Ann", "F12typem", QDate(2015, 10, 8));
-    EXPECT_TRUE(screen.Window()->mCheckDrawDate.isNull()) << "no draw found";
+    EXPECT_TRUE(screen.Window()->Vars().mCheckDrawDate.isNull()) << "no draw found";
 }
 
 TEST(CheckEntriesTest, SelectDateAlwaysStartsAtTodayAndLatestDrawHidesThePicker) {
     CheckScreen screen({kMainSat}, {{1, "Ann"}}, {});
-    auto* picker = screen.Control<app::DatePicker>("F12cal");
-    auto* shape = screen.Control<app::Shape>("F12shape2");
+    auto* picker = screen.Control<kit::DatePicker>("F12cal");
+    auto* shape = screen.Control<kit::Shape>("F12shape2");
     EXPECT_FALSE(picker->Visible());
-    EXPECT_EQ(765, app::HeightTw(shape));
+    EXPECT_EQ(765, kit::HeightTw(shape));
 
     ClickOn(screen.Control<QRadioButton>("F12dateselect"));
     EXPECT_TRUE(picker->Visible());
     EXPECT_EQ(QDate::currentDate(), picker->Value());
-    EXPECT_EQ(1290, app::HeightTw(shape));
+    EXPECT_EQ(1290, kit::HeightTw(shape));
     picker->setDate(QDate(2001, 2, 3));
     ClickOn(screen.Control<QRadioButton>("F12dateselect"));
     EXPECT_EQ(QDate::currentDate(), picker->Value()) << "choosing Select Date again resets the date";
@@ -413,7 +413,7 @@ TEST(CheckEntriesTest, SelectDateAlwaysStartsAtTodayAndLatestDrawHidesThePicker)
     picker->setDate(QDate(2001, 2, 3));
     ClickOn(screen.Control<QRadioButton>("F12datelatest"));
     EXPECT_FALSE(picker->Visible());
-    EXPECT_EQ(765, app::HeightTw(shape));
+    EXPECT_EQ(765, kit::HeightTw(shape));
     ClickOn(screen.Control<QRadioButton>("F12dateselect"));
     EXPECT_EQ(QDate::currentDate(), picker->Value());
 }
@@ -480,9 +480,9 @@ TEST(CheckEntriesTest, ShowingTheScreenAgainResetsItsChoicesAndEmptiesTheReport)
     EXPECT_EQ(3, list->count());
     EXPECT_TRUE(screen.Control<QRadioButton>("F12typeb")->isChecked());
     EXPECT_TRUE(screen.Control<QRadioButton>("F12datelatest")->isChecked());
-    EXPECT_FALSE(screen.Control<app::DatePicker>("F12cal")->Visible());
-    EXPECT_EQ(QDate(2012, 3, 4), screen.Control<app::DatePicker>("F12cal")->Value()) << "the date is left as it was";
-    EXPECT_EQ(765, app::HeightTw(screen.Control<app::Shape>("F12shape2")));
+    EXPECT_FALSE(screen.Control<kit::DatePicker>("F12cal")->Visible());
+    EXPECT_EQ(QDate(2012, 3, 4), screen.Control<kit::DatePicker>("F12cal")->Value()) << "the date is left as it was";
+    EXPECT_EQ(765, kit::HeightTw(screen.Control<kit::Shape>("F12shape2")));
     EXPECT_TRUE(screen.Report()->Text().isEmpty());
     EXPECT_TRUE(screen.Control<QPushButton>("F12clear")->isHidden());
     EXPECT_TRUE(screen.Control<QPushButton>("F12print")->isHidden());

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <array>
 
-#include "app/Widgets.h"
+#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "support/Harness.h"
 

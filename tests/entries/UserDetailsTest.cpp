@@ -99,7 +99,7 @@ TEST_F(UserDetails, APickShowsTheUserWithAllHisEntriesCounted) {
     EXPECT_EQ("Bob", NameBox()->text());
     EXPECT_EQ("10", LimitBox()->text());
     EXPECT_EQ("3", CountBox()->text());
-    EXPECT_EQ(3, p.Main().mUserEntryCount);
+    EXPECT_EQ(3, p.Main().Vars().mUserEntryCount);
     EXPECT_TRUE(NameBox()->isReadOnly());
     EXPECT_TRUE(LimitBox()->isReadOnly());
     EXPECT_EQ("Currently selected user", Caption("F11label2"));
@@ -153,7 +153,7 @@ TEST_F(UserDetails, TheThreeModesAndTheirEnterKeys) {
     EXPECT_EQ("Ann", NameBox()->text());
     EXPECT_EQ("4", LimitBox()->text());
     EXPECT_EQ(NameBox(), QApplication::focusWidget());
-    EXPECT_EQ("Ann", p.Main().mOldUserName);
+    EXPECT_EQ("Ann", p.Main().Vars().mOldUserName);
     QTest::keyClick(NameBox(), Qt::Key_Return);
     QTest::keyClick(LimitBox(), Qt::Key_Return);
     EXPECT_EQ(Button("F11storech"), QApplication::focusWidget());
@@ -164,7 +164,7 @@ TEST_F(UserDetails, TheThreeModesAndTheirEnterKeys) {
     QTest::keyClicks(NameBox(), "ie");
     ClickOn(Button("F11edituser"));
     EXPECT_EQ("Annie", NameBox()->text());
-    EXPECT_EQ("Ann", p.Main().mOldUserName);
+    EXPECT_EQ("Ann", p.Main().Vars().mOldUserName);
 
     // A click on the user already picked returns to show mode with his stored values.
     ClickRow(List(), 0);
@@ -201,7 +201,7 @@ TEST_F(UserDetails, AfterARefusedStoreDeleteStillDeletesThePickedUser) {
     AddEntry(p.UserDb(), 1, 2, 1, {1, 2, 3, 4, 5, 6});
     ScriptedMessages messages;
     Open();
-    messages.Expect(kNameUsed).Expect(kDeleteQuestion, app::MsgAnswer::Yes);
+    messages.Expect(kNameUsed).Expect(kDeleteQuestion, kit::MsgAnswer::Yes);
     EditUser(0, "Bob", "4");
     ClickOn(Button("F11storech"));  // its search leaves the users on Bob
     ClickOn(Button("F11deleteuser"));
@@ -306,7 +306,7 @@ TEST_F(UserDetails, StoreChangesForAUserThatIsNotStoredStoresNothing) {
     TypeInto(NameBox(), "Nobody");
     TypeInto(LimitBox(), "1");
     ClickOn(Button("F11edituser"));
-    EXPECT_EQ("Nobody", p.Main().mOldUserName);
+    EXPECT_EQ("Nobody", p.Main().Vars().mOldUserName);
     const QByteArray before = FileBytes(p.UserDb());
     messages.Expect("The user to be changed was not found among the stored users, so nothing has been stored.");
     ClickOn(Button("F11storech"));
@@ -344,14 +344,14 @@ TEST_F(UserDetails, DeletingAUserDeletesAllHisEntriesAndNoOneElses) {
     ClickOn(Button("F11deleteuser"));
 
     ClickRow(List(), 1);
-    messages.Expect(kDeleteQuestion, app::MsgAnswer::No);
+    messages.Expect(kDeleteQuestion, kit::MsgAnswer::No);
     ClickOn(Button("F11deleteuser"));
     EXPECT_EQ(3u, Users().size());
     EXPECT_EQ(7u, p.Rows("SELECT * FROM entries").size());
-    EXPECT_EQ(app::MsgButtons::YesNo, messages.Shown().back().buttons);
+    EXPECT_EQ(kit::MsgButtons::YesNo, messages.Shown().back().buttons);
     EXPECT_EQ("Kadrimo 3", messages.Shown().back().title);
 
-    messages.Expect(kDeleteQuestion, app::MsgAnswer::Yes);
+    messages.Expect(kDeleteQuestion, kit::MsgAnswer::Yes);
     ClickOn(Button("F11deleteuser"));
     EXPECT_EQ((std::vector<QStringList>{{"1", "Ann", "9.0"}, {"3", "Cy", "9.0"}}), Users());
     EXPECT_EQ((std::vector<QStringList>{{"2", "1"}, {"5", "3"}, {"6", "1"}}),
@@ -364,7 +364,7 @@ TEST_F(UserDetails, DeletingTheLastUserFallsIntoAddMode) {
     AddUser(p.UserDb(), 1, "Ann", 9);
     AddEntry(p.UserDb(), 1, 1, 2, {1, 2, 3, 4, 5, 6});
     ScriptedMessages messages;
-    messages.Expect(kDeleteQuestion, app::MsgAnswer::Yes);
+    messages.Expect(kDeleteQuestion, kit::MsgAnswer::Yes);
     Open();
     ClickRow(List(), 0);
     ClickOn(Button("F11deleteuser"));
@@ -383,7 +383,7 @@ TEST_F(UserDetails, ADeleteTheDatabaseRefusesKeepsTheUserAndEveryEntry) {
     ScriptedMessages messages;
     Open();
     ClickRow(List(), 0);
-    messages.Expect(kDeleteQuestion, app::MsgAnswer::Yes)
+    messages.Expect(kDeleteQuestion, kit::MsgAnswer::Yes)
         .Expect("The user could not be deleted, so the user and all his entries have been kept.\r\nrefused");
     ClickOn(Button("F11deleteuser"));
     EXPECT_EQ(1u, Users().size());
@@ -394,7 +394,7 @@ TEST_F(UserDetails, ADeleteTheDatabaseRefusesKeepsTheUserAndEveryEntry) {
 
     // Once the database lets it go, the same pick deletes both.
     Exec(p.UserDb(), "DROP TRIGGER keep_users");
-    messages.Expect(kDeleteQuestion, app::MsgAnswer::Yes);
+    messages.Expect(kDeleteQuestion, kit::MsgAnswer::Yes);
     ClickOn(Button("F11deleteuser"));
     EXPECT_TRUE(Users().empty());
     EXPECT_TRUE(p.Rows("SELECT * FROM entries").empty());

@@ -18,23 +18,23 @@
 namespace testing_support {
 
 namespace {
-const char* AnswerName(app::MsgAnswer a) {
+const char* AnswerName(kit::MsgAnswer a) {
     switch (a) {
-        case app::MsgAnswer::Ok: return "Ok";
-        case app::MsgAnswer::Yes: return "Yes";
-        case app::MsgAnswer::No: return "No";
-        case app::MsgAnswer::Cancel: return "Cancel";
+        case kit::MsgAnswer::Ok: return "Ok";
+        case kit::MsgAnswer::Yes: return "Yes";
+        case kit::MsgAnswer::No: return "No";
+        case kit::MsgAnswer::Cancel: return "Cancel";
     }
     return "?";
 }
 }  // namespace
 
 ScriptedMessages::ScriptedMessages() {
-    app::SetMessageAnswerer([this](const app::MessageRequest& r) {
+    kit::SetMessageAnswerer([this](const kit::MessageRequest& r) {
         mShown.push_back(r);
         if (mExpected.empty()) {
             ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
-            return r.buttons == app::MsgButtons::Ok ? app::MsgAnswer::Ok : app::MsgAnswer::No;
+            return r.buttons == kit::MsgButtons::Ok ? kit::MsgAnswer::Ok : kit::MsgAnswer::No;
         }
         Expected next = mExpected.front();
         mExpected.pop_front();
@@ -44,11 +44,11 @@ ScriptedMessages::ScriptedMessages() {
 }
 
 ScriptedMessages::~ScriptedMessages() {
-    app::SetMessageAnswerer({});
+    kit::SetMessageAnswerer({});
     for (const Expected& e : mExpected) ADD_FAILURE() << "expected message not shown: " << e.text.toStdString();
 }
 
-ScriptedMessages& ScriptedMessages::Expect(const QString& text, app::MsgAnswer answer) {
+ScriptedMessages& ScriptedMessages::Expect(const QString& text, kit::MsgAnswer answer) {
     mExpected.push_back({text, answer});
     return *this;
 }
@@ -60,7 +60,7 @@ QStringList ScriptedMessages::Texts() const {
 }
 
 ScriptedFiles::ScriptedFiles() {
-    app::SetFileDialogAnswerer([this](const app::FileDialogRequest& r) -> std::optional<QString> {
+    kit::SetFileDialogAnswerer([this](const kit::FileDialogRequest& r) -> std::optional<QString> {
         mRequests.push_back(r);
         if (mChoices.empty()) {
             ADD_FAILURE() << "unexpected file dialog";
@@ -73,7 +73,7 @@ ScriptedFiles::ScriptedFiles() {
 }
 
 ScriptedFiles::~ScriptedFiles() {
-    app::SetFileDialogAnswerer({});
+    kit::SetFileDialogAnswerer({});
     EXPECT_TRUE(mChoices.empty()) << "a scripted file choice was not used";
 }
 

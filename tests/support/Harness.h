@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "kit/FileDialog.h"
+#include "kit/MessageBox.h"
 #include "store/ModMain.h"
 
 class QWidget;
@@ -32,9 +32,9 @@ public:
     ScriptedMessages();
     ~ScriptedMessages();
     // The next message must be exactly this text; it is answered so.
-    ScriptedMessages& Expect(const QString& text, app::MsgAnswer answer = app::MsgAnswer::Ok);
+    ScriptedMessages& Expect(const QString& text, kit::MsgAnswer answer = kit::MsgAnswer::Ok);
     // Every message shown so far, in order.
-    const std::vector<app::MessageRequest>& Shown() const { return mShown; }
+    const std::vector<kit::MessageRequest>& Shown() const { return mShown; }
     QStringList Texts() const;
     // True when every expected message has been shown.
     bool AllShown() const { return mExpected.empty(); }
@@ -43,10 +43,10 @@ public:
 private:
     struct Expected {
         QString text;
-        app::MsgAnswer answer;
+        kit::MsgAnswer answer;
     };
     std::deque<Expected> mExpected;
-    std::vector<app::MessageRequest> mShown;
+    std::vector<kit::MessageRequest> mShown;
 };
 
 // Chooses the next file in the program's file dialogs (or cancels), recording each request.
@@ -56,11 +56,11 @@ public:
     ~ScriptedFiles();
     ScriptedFiles& Choose(const QString& path);
     ScriptedFiles& Cancel();
-    const std::vector<app::FileDialogRequest>& Requests() const { return mRequests; }
+    const std::vector<kit::FileDialogRequest>& Requests() const { return mRequests; }
 
 private:
     std::deque<std::optional<QString>> mChoices;
-    std::vector<app::FileDialogRequest> mRequests;
+    std::vector<kit::FileDialogRequest> mRequests;
 };
 
 // A temporary folder that is the current directory while this object lives.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The program's own texts that several windows share.
+namespace kit {
+
+inline const QString AppTitle = QStringLiteral("Kadrimo 3");
+
+// The maker's web site (a host name) and support address named in the database message.
+inline const QString MakerWebSite = QStringLiteral("www.halvane.example");
+inline const QString MakerSupportEmail = QStringLiteral("support@halvane.example");
+
+// The message of every screen that stores balls when its whole-screen check finds an error: the first line,
+// then the line that names the screen's store button.
+inline const QString ErrorInDataLine1 = QStringLiteral("Error detected in the data that you entered.");
+inline const QString PressStoreAgain = QStringLiteral("Please re-check and press 'Store' again.");
+
+// The refusal of the list screens when more than one row is selected.
+inline const QString SelectOnlyOneDraw = QStringLiteral("Select only ONE draw.");
+
+}  // namespace kit

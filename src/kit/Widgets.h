@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The small controls the screens are made of, placed in twips.
+namespace kit {
+
+// A label that reports a click of the left mouse button (sub-options, menu titles, links).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A drawn shape: a filled circle (ball discs, the option mark), a rectangle or a rounded rectangle.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Circle, Rectangle, RoundedRectangle };
+    Shape(Kind kind, QWidget* parent = nullptr);
+    void SetFill(const QColor& colour);  // an invalid colour leaves it unfilled
+    void SetBorder(const QColor& colour);  // an invalid colour draws no border
+    QColor Fill() const { return mFill; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind mKind;
+    QColor mFill;
+    QColor mBorder{Qt::black};
+};
+
+// A thin straight line from one point to another, in twips of the parent.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& colour = Qt::black);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint mFrom, mTo;
+    QColor mColour;
+};
+
+// One screen panel of the main window's stack: light blue, without border, hidden until its set-up shows it.
+class ScreenPanel : public QFrame {
+    Q_OBJECT
+public:
+    ScreenPanel(QWidget* parent, int index, int heightTw = 6255);
+    int Index() const { return mIndex; }
+    // The set-up that ShowScreen runs for this screen: it fills the panel and shows it. Screens shown
+    // otherwise (the menus, the overlays) have none.
+    virtual void Setup() {}
+
+private:
+    int mIndex;
+};
+
+// A captioned button in the graphical style: a coloured face and bold text.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height, const QColor& face, const QFont& font);
+// Gives a button the graphical style of MakeButton with that face colour.
+void SetButtonFace(QPushButton* button, const QColor& face);
+
+// A label with a transparent background; width 0 sizes it to its caption.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Gives a widget a background and text colour.
+void SetColours(QWidget* widget, const QColor& background, const QColor& text);
+void SetTextColour(QWidget* widget, const QColor& text);
+
+// A number box of the draw and entry screens: no keys are filtered; it reports Enter, the focus coming to it,
+// and the loss of the focus to another control of the program's windows (not the window going to the
+// background, nor a message box opening over it), once per loss.
+class NumberBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget* parent = nullptr);
+signals:
+    void enterPressed();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace kit

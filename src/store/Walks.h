@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace store {
+
+class Recordset;
+
+// The walks over the open record sets that several screens share. Each says where it leaves the record set:
+// the screens hand a record on by leaving a record set positioned on it.
+
+// users: from the first row to the first whose UserName equals name exactly, which stays current. False when
+// there is none (the set then stands at EOF) or the set is empty.
+bool FindUserNamed(Recordset& users, const QString& name);
+
+// users: from the first row to the first with that UserId, which stays current; false as FindUserNamed.
+bool FindUserById(Recordset& users, qint64 userId);
+
+// users: true when a row other than the one with UserId except has UserName name. Leaves the set at the row
+// found, or at EOF.
+bool UserNameTakenByAnother(Recordset& users, const QString& name, qint64 except);
+
+// entries: the rows whose UserId is userId, main and Thunderball alike, whatever their days. Walks from the
+// first row to the end (the set then stands at EOF).
+int CountEntriesOf(Recordset& entries, qint64 userId);
+
+// entries: deletes every row of the user, walking from the first row to the end. Each delete writes at once;
+// run it inside a transaction so that all go or none.
+void DeleteEntriesOf(Recordset& entries, qint64 userId);
+
+// entries: the k-th row (k from 1), in table order, whose UserId is userId and whose DrawType is drawType:
+// the rule by which the entry list is filled. Walks from the first row and stops on that row; false when the
+// walk reached EOF first.
+bool FindListedEntry(Recordset& entries, qint64 userId, int drawType, int k);
+
+// A draw table or list: from the first row to the first whose Date is date, which stays current. False when
+// there is none (EOF) or the set is empty.
+bool FindDrawOfDate(Recordset& draws, const QDate& date);
+
+// A draw table: from the last row backwards to the row whose DrawId is drawId, which stays current. False when
+// there is none (the set then stands at BOF) or the set is empty.
+bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId);
+
+// Row k of a table or list, counted from 1: MoveFirst, then Move by k - 1. False (and nothing moved) when
+// the set has fewer rows or k is below 1.
+bool MoveToRow(Recordset& rs, int k);
+
+}  // namespace store
