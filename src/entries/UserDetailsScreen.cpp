@@ -81,12 +81,11 @@ UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
     F11label1 = MakeLabel(this, QStringLiteral("F11label1"), QString(), 60, 1050, 3195, 240, font,
                           Qt::AlignHCenter | Qt::AlignTop);
 
-    F11list = new QListWidget(this);
+    F11list = new kit::ListBox(this);
     F11list->setObjectName(QStringLiteral("F11list"));
     F11list->setFont(font);
     PlaceTw(F11list, 270, 1515, 2775, 2910);
     SetColours(F11list, ButtonColour, Qt::white);
-    F11list->setSelectionMode(QAbstractItemView::SingleSelection);
     F11list->setAccessibleName(QStringLiteral("Users"));
 
     F11label2 = MakeLabel(this, QStringLiteral("F11label2"), kCurrentlySelectedUser, 3885, 1440, 2205, 240, font);

@@ -53,7 +53,7 @@ private:
 
     QLabel* labeltitle = nullptr;  // labeltitle(9)
     QLabel* F11label1 = nullptr;
-    QListWidget* F11list = nullptr;
+    kit::ListBox* F11list = nullptr;
     QLabel* F11label2 = nullptr;
     QLineEdit* F11seluser = nullptr;
     QLabel* F11label3 = nullptr;

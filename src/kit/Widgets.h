@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 // The small controls the screens are made of, placed in twips.
@@ -82,6 +83,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // Gives a widget a background and text colour.
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);
 void SetTextColour(QWidget* widget, const QColor& text);
+
+// A list box from which the user picks one item. It keeps its pick until the user picks another item: a click
+// on the empty part of the list, or Ctrl with a click or Space on the picked item, leaves the pick as it is.
+// The program may still clear the pick from code.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};
 
 // A number box of the draw and entry screens: no keys are filtered; it reports Enter, the focus coming to it,
 // and the loss of the focus to another control of the program's windows (not the window going to the

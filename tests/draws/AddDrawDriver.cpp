@@ -77,8 +77,8 @@ QPushButton* AddDrawDriver::Store() const { return Find<QPushButton>(Panel(), mS
 QPushButton* AddDrawDriver::Reset() const { return Find<QPushButton>(Panel(), mScreen.resetName); }
 QComboBox* AddDrawDriver::List(const QString& name) const { return Find<QComboBox>(Panel(), name); }
 
-QColor AddDrawDriver::BoxColour(int i) const { return Box(i)->palette().color(QPalette::Base); }
-QColor AddDrawDriver::BoxTextColour(int i) const { return Box(i)->palette().color(QPalette::Text); }
+QColor AddDrawDriver::BoxColour(int i) const { return BackColour(Box(i)); }
+QColor AddDrawDriver::BoxTextColour(int i) const { return TextColour(Box(i)); }
 QColor AddDrawDriver::DiscColour(int i) const { return Disc(i)->Fill(); }
 
 QStringList AddDrawDriver::Texts() const {
@@ -93,30 +93,6 @@ void AddDrawDriver::TypeInBox(int i, const QString& text) {
     if (QApplication::focusWidget() != Box(i)) return;  // the focus was handed back elsewhere
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(text);
-}
-
-void AddDrawDriver::Type(const QString& text) {
-    // One key per character (a surrogate pair is one character), as a keyboard or an input method sends it.
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        QString character(text[k]);
-        if (text[k].isHighSurrogate() && k + 1 < text.size()) character += text[++k];
-        const QChar c = character[0];
-        Qt::Key key = Qt::Key_unknown;
-        if (c.unicode() < 128 && c.isPrint()) key = Qt::Key(QChar(c).toUpper().unicode());
-        if (!QApplication::focusWidget()) {
-            ADD_FAILURE() << "no widget has the focus for " << character.toStdString();
-            return;
-        }
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, character, Qt::NoModifier);
-    }
-}
-
-void AddDrawDriver::Press(int key, Qt::KeyboardModifiers modifiers) {
-    if (!QApplication::focusWidget()) {
-        ADD_FAILURE() << "no widget has the focus for key " << key;
-        return;
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 }
 
 void AddDrawDriver::EnterAll(const QStringList& texts) {
@@ -148,13 +124,7 @@ void AddDrawDriver::PickDate(const QDate& date) {
 
 void AddDrawDriver::ClickStore() { ClickOn(Store()); }
 
-void AddDrawDriver::Settle() const {
-    // The window manager gives the focus back to the main window when a dialog of the program has closed.
-    if (QApplication::activeWindow() == Window()) return;
-    Window()->activateWindow();
-    QApplication::setActiveWindow(Window());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
-}
+void AddDrawDriver::Settle() const { testing_support::Settle(Window()); }
 
 std::vector<QStringList> AddDrawDriver::TableRows() const {
     return Query(mProgram.Mm().DrawDataPath, QStringLiteral("SELECT * FROM %1 ORDER BY DrawId").arg(mScreen.table));
@@ -164,40 +134,10 @@ std::vector<QStringList> AddDrawDriver::ListRows() const {
     return Query(mProgram.Mm().DrawDataPath, QStringLiteral("SELECT * FROM %1").arg(mScreen.list));
 }
 
-RecordingMessages::RecordingMessages(std::function<void()> snapshot) : mSnapshot(std::move(snapshot)) {
-    kit::SetMessageAnswerer([this](const kit::MessageRequest& r) {
-        EXPECT_EQ("Kadrimo 3", r.title.toStdString());
-        EXPECT_EQ(kit::MsgButtons::Ok, r.buttons);
-        if (mSnapshot) mSnapshot();
-        mTexts << r.text;
-        mIcons.push_back(r.icon);
-        return kit::MsgAnswer::Ok;
-    });
-}
-
-RecordingMessages::~RecordingMessages() { kit::SetMessageAnswerer({}); }
-
-RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
-    kit::SetMessageAnswerer({});
-    mTimer->setInterval(0);
-    QObject::connect(mTimer, &QTimer::timeout, [this]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        if (box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        mTexts << box->text();
-        ClickOn(box->button(QMessageBox::Ok));
-    });
-    mTimer->start();
-}
-
-RealMessageBoxes::~RealMessageBoxes() { delete mTimer; }
-
 void AnswerDuplicateDate(const QString& button, QString* question) {
-    OnNextModal([button, question](QWidget* modal) {
+    ClickInNextModal(button, [question](QWidget* modal) {
         EXPECT_EQ("frmmsgbox1", modal->objectName().toStdString());
         if (question) *question = Find<QLabel>(modal, "Label1")->text();
-        ClickOn(Find<QPushButton>(modal, button));
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "kit/MessageBox.h"
 
+#include "support/Gestures.h"
 #include "support/Harness.h"
 
 class QComboBox;
@@ -17,8 +18,6 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-// Texts in test failures as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kit {
 class Calendar;
@@ -31,6 +30,8 @@ class frmmain;
 }  // namespace app
 
 namespace draws_testing {
+
+using namespace testing_support;
 
 // What the tests need to know of one of the two add-draw screens.
 struct AddDrawScreen {
@@ -60,16 +61,6 @@ inline const QString MainRange = QStringLiteral("Ball values must be between 1 a
 inline const QString ThunderMainRange = QStringLiteral("Main ball values must be between 1 and 34");
 inline const QString ThunderballRange = QStringLiteral("Thunderball value must be between 1 and 14");
 
-// The colours of the boxes.
-inline const QColor Grey{64, 64, 64};
-inline const QColor Navy{0, 0, 128};
-inline const QColor Red{255, 0, 0};
-inline const QColor White{255, 255, 255};
-inline const QColor LightBlue{128, 255, 255};
-inline const QColor Pink{255, 128, 128};
-inline const QColor LightGreen{128, 255, 128};
-inline const QColor LightYellow{255, 255, 128};
-
 // Drives one add-draw screen of a running program as the user does: real clicks and key presses on the widget
 // that has the focus.
 class AddDrawDriver {
@@ -95,9 +86,6 @@ public:
 
     // Clicks box i, selects what it holds and types text (any characters) into it.
     void TypeInBox(int i, const QString& text);
-    // Types into the widget that has the focus.
-    static void Type(const QString& text);
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Ball 1 first, each text followed by Enter: balls 1 to n, then box 0.
     void EnterAll(const QStringList& texts);
     // Turns the calendar to the month of date and clicks the day.
@@ -113,34 +101,6 @@ public:
 private:
     testing_support::RunningProgram& mProgram;
     const AddDrawScreen& mScreen;
-};
-
-// Answers every message box with OK (the program's only answer here), recording its text and icon, and
-// first running the snapshot, which may look at the screen as it is while the message shows.
-class RecordingMessages {
-public:
-    explicit RecordingMessages(std::function<void()> snapshot = {});
-    ~RecordingMessages();
-    const QStringList& Texts() const { return mTexts; }
-    const std::vector<kit::MsgIcon>& Icons() const { return mIcons; }
-
-private:
-    std::function<void()> mSnapshot;
-    QStringList mTexts;
-    std::vector<kit::MsgIcon> mIcons;
-};
-
-// Answers the real message boxes of the program (not the scripted ones) with OK as soon as each opens,
-// recording their texts; for tests of how the focus moves while a real box is open.
-class RealMessageBoxes {
-public:
-    RealMessageBoxes();
-    ~RealMessageBoxes();
-    const QStringList& Texts() const { return mTexts; }
-
-private:
-    QTimer* mTimer;
-    QStringList mTexts;
 };
 
 // Clicks a button of the duplicate-date dialog when it opens ("Command1" add, "Command2" overwrite,

@@ -64,7 +64,7 @@ TEST(AddDrawScreensTest, LeavingABoxColoursItAndItsDiscByTheValue) {
         Fixture f(c.screen);
         ScriptedMessages none;
         f.driver.TypeInBox(c.box, QString::fromUtf8(c.text));
-        AddDrawDriver::Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_EQ(c.text, f.driver.Box(c.box)->text().toStdString());
         EXPECT_EQ(Name(c.fill), Name(f.driver.BoxColour(c.box)));
         EXPECT_EQ(Name(c.fill), Name(f.driver.DiscColour(c.box)));
@@ -94,7 +94,7 @@ TEST(AddDrawScreensTest, ARefusedValueIsWarnedAboutEmptiedGreyedAndGivenTheFocus
         SCOPED_TRACE(std::string(c.screen.name) + " box " + std::to_string(c.box) + " '" + c.bad + "'");
         Fixture f(c.screen);
         f.driver.TypeInBox(c.box, "5");  // accepted first, so that its colour shows
-        AddDrawDriver::Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
         QString textDuringMessage;
         QColor fill, disc;
         RecordingMessages messages([&]() {
@@ -103,7 +103,7 @@ TEST(AddDrawScreensTest, ARefusedValueIsWarnedAboutEmptiedGreyedAndGivenTheFocus
             disc = f.driver.DiscColour(c.box);
         });
         f.driver.TypeInBox(c.box, c.bad);
-        AddDrawDriver::Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_EQ(QStringList{c.message}, messages.Texts());
         EXPECT_EQ(c.bad, textDuringMessage.toStdString());
         EXPECT_EQ(Name(c.fillDuringMessage), Name(fill));
@@ -142,8 +142,8 @@ TEST(AddDrawScreensTest, EnterMovesTheFocusOnInTheScreensOrder) {
         ScriptedMessages none;
         std::vector<std::string> order{FocusName(f.driver)};
         for (size_t k = 1; k < c.order.size(); ++k) {
-            AddDrawDriver::Type(QString::number(k + 2));
-            AddDrawDriver::Press(Qt::Key_Return);
+            Type(QString::number(k + 2));
+            Press(Qt::Key_Return);
             order.push_back(FocusName(f.driver));
         }
         EXPECT_EQ(c.order, order);
@@ -170,7 +170,7 @@ TEST(AddDrawScreensTest, TabMovesTheFocusInTheScreensOrder) {
         Find<QWidget>(f.driver.Panel(), QString::fromStdString(c.order.front()))->setFocus(Qt::TabFocusReason);
         std::vector<std::string> order{FocusName(f.driver)};
         for (size_t k = 1; k < c.order.size(); ++k) {
-            AddDrawDriver::Press(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             order.push_back(FocusName(f.driver));
         }
         EXPECT_EQ(c.order, order);
@@ -188,9 +188,9 @@ TEST(AddDrawScreensTest, ResetAndChoosingTheScreenAgainBringBackTheEmptyScreenOf
             f.driver.EnterAll(main ? QStringList{"1", "2", "3", "4", "5", "6", "7"}
                                    : QStringList{"1", "2", "3", "4", "5", "6"});
             if (main) {
-                for (int k = 0; k < 3; ++k) AddDrawDriver::Press(Qt::Key_Down);  // the machine list
-                AddDrawDriver::Press(Qt::Key_Tab);
-                for (int k = 0; k < 4; ++k) AddDrawDriver::Press(Qt::Key_Down);  // the ball-set list
+                for (int k = 0; k < 3; ++k) Press(Qt::Key_Down);  // the machine list
+                Press(Qt::Key_Tab);
+                for (int k = 0; k < 4; ++k) Press(Qt::Key_Down);  // the ball-set list
                 EXPECT_EQ("LANCELOT", f.driver.List("F6Mmachine")->currentText().toStdString());
                 EXPECT_EQ("4", f.driver.List("F6Mballset")->currentText().toStdString());
             }
@@ -241,12 +241,12 @@ TEST(AddDrawScreensTest, OnlyTheUsersPickOfADateIsReportedAndItSendsTheFocusToBa
 
         ClickOn(f.driver.Reset());  // selects today from code
         cal->setFocus(Qt::TabFocusReason);
-        AddDrawDriver::Press(Qt::Key_Left);  // moves the selection, picks nothing
+        Press(Qt::Key_Left);  // moves the selection, picks nothing
         EXPECT_EQ(QDate::currentDate().addDays(-1), cal->Value());
         EXPECT_EQ(0, picked.count());
         EXPECT_NE(f.driver.Box(1), QApplication::focusWidget());
 
-        AddDrawDriver::Press(Qt::Key_Return);  // picks the selected day
+        Press(Qt::Key_Return);  // picks the selected day
         EXPECT_EQ(1, picked.count());
         EXPECT_EQ(f.driver.Box(1), QApplication::focusWidget());
 
@@ -286,9 +286,9 @@ TEST(AddDrawScreensTest, TheFirstDrawGetsKey1WithoutADialogIsStoredSortedAndList
         f.driver.EnterAll(draw.typed);
         QStringList expected = QStringList{"1", "2015-10-07", "Wed"} + draw.stored;
         if (main) {
-            AddDrawDriver::Type("M");  // MERLIN
-            AddDrawDriver::Press(Qt::Key_Tab);
-            AddDrawDriver::Type("3");
+            Type("M");  // MERLIN
+            Press(Qt::Key_Tab);
+            Type("3");
             expected << "MERLIN" << "3";
         }
         f.driver.ClickStore();

@@ -143,7 +143,7 @@ TEST(BadInputTest, EveryTextTypedIntoEveryKindOfBoxGetsTheChecksAnswer) {
             if (k.box != 0) d.TypeInBox(0, k.others.last());
             d.TypeInBox(k.box, QString::fromUtf8(in.typed));
             EXPECT_EQ(in.shown, d.Box(k.box)->text().toStdString());
-            AddDrawDriver::Press(Qt::Key_Return);
+            Press(Qt::Key_Return);
 
             const Outcome outcome = in.*(k.outcome);
             QStringList expected;

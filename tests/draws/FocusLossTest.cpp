@@ -76,7 +76,7 @@ TEST(FocusLossTest, ARefusedBoxIsCheckedOnceAndGetsTheFocusBackWithoutCheckingTh
                 recorded = std::make_unique<RecordingMessages>();
             auto texts = [&]() { return realBoxes ? real->Texts() : recorded->Texts(); };
             f.driver.TypeInBox(b.box, b.bad);
-            AddDrawDriver::Press(Qt::Key_Return);
+            Press(Qt::Key_Return);
             f.driver.Settle();
             QTest::qWait(20);
             EXPECT_EQ(QStringList{b.message}, texts());
@@ -86,7 +86,7 @@ TEST(FocusLossTest, ARefusedBoxIsCheckedOnceAndGetsTheFocusBackWithoutCheckingTh
 
             // The guard lasts only while the check runs: leaving that box later checks it as usual.
             ClickOn(f.driver.Box(next));
-            AddDrawDriver::Press(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             f.driver.Settle();
             QTest::qWait(20);
             EXPECT_EQ((QStringList{b.message, b.message}), texts());
@@ -171,11 +171,11 @@ TEST(FocusLossTest, AfterARefusalByTheKeyboardTheNextClickOnStoreStores) {
             else
                 recorded = std::make_unique<RecordingMessages>();
             f.driver.TypeInBox(b.box, b.bad);
-            AddDrawDriver::Press(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             f.driver.Settle();
             QTest::qWait(20);
             ASSERT_EQ(f.driver.Box(b.box), QApplication::focusWidget());
-            AddDrawDriver::Type(good[b.box == 0 ? b.screen.balls : b.box - 1]);
+            Type(good[b.box == 0 ? b.screen.balls : b.box - 1]);
             f.driver.ClickStore();
             f.driver.Settle();
             QTest::qWait(20);

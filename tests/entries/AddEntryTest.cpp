@@ -23,8 +23,6 @@ const QString kMainRange = QStringLiteral("Ball values must be between 1 and 49"
 const QString kThunderMainRange = QStringLiteral("Main ball values must be between 1 and 34");
 const QString kThunderballRange = QStringLiteral("Thunderball value must be between 1 and 14");
 
-const QColor kGrey(64, 64, 64), kWhite(255, 255, 255), kLightBlue(128, 255, 255), kPink(255, 128, 128),
-    kLightGreen(128, 255, 128), kLightYellow(255, 255, 128), kNavy(0, 0, 128), kRed(255, 0, 0);
 
 const char* const kBalls = "SELECT Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries";
 const char* const kDays =
@@ -41,10 +39,10 @@ protected:
     QCheckBox* Day(int k) { return p.W<QCheckBox>(QStringLiteral("F18day(%1)").arg(k)); }
     QPushButton* Button(const char* name) { return p.W<QPushButton>(name); }
     QComboBox* Users() { return p.W<QComboBox>("F18user"); }
-    QComboBox* Type() { return p.W<QComboBox>("F18type"); }
+    QComboBox* DrawTypes() { return p.W<QComboBox>("F18type"); }
     QString Caption(const QString& name) { return p.W<QLabel>(name)->text(); }
-    QColor BoxColour(int i) { return Box(i)->palette().color(QPalette::Base); }
-    QColor BoxText(int i) { return Box(i)->palette().color(QPalette::Text); }
+    QColor BoxColour(int i) { return BackColour(Box(i)); }
+    QColor BoxText(int i) { return TextColour(Box(i)); }
     QStringList Texts() {
         QStringList t;
         for (int i = 1; i <= 6; ++i) t << Box(i)->text();
@@ -158,11 +156,11 @@ TEST_F(AddEntries, AMainEntryIsStoredSortedWithItsDaysAndTheScreenIsCleared) {
     EXPECT_EQ("This user has 1 entries stored.", Caption("F18userdata(0)"));
     EXPECT_EQ((QStringList{"", "", "", "", "", ""}), Texts());
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(kGrey, BoxColour(i));
-        EXPECT_EQ(kGrey, Disc(i)->Fill());
+        EXPECT_EQ(Grey, BoxColour(i));
+        EXPECT_EQ(Grey, Disc(i)->Fill());
     }
     EXPECT_FALSE(AnyDayTicked());
-    EXPECT_EQ("Main", Type()->currentText());
+    EXPECT_EQ("Main", DrawTypes()->currentText());
     EXPECT_EQ("Bob", Users()->currentText());
 }
 
@@ -175,7 +173,7 @@ TEST_F(AddEntries, WithNoDayTheEntryIsRefusedAfterTheSortAndRecolour) {
     ClickOn(Button("F18store"));
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ((QStringList{"1", "3", "7", "12abc", "30", "49"}), Texts()) << "the texts move as typed";
-    const QColor bands[6] = {kWhite, kWhite, kWhite, kLightBlue, kLightGreen, kLightYellow};
+    const QColor bands[6] = {White, White, White, LightBlue, LightGreen, LightYellow};
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(bands[i - 1], BoxColour(i)) << i;
         EXPECT_EQ(bands[i - 1], Disc(i)->Fill()) << i;
@@ -201,10 +199,10 @@ TEST_F(AddEntries, TheLostFocusCheckOfAMainBox) {
         QColor colour;  // of box and disc after the check
         bool refused;
     };
-    const Case cases[] = {{"", kGrey, false},   {"12abc", kLightBlue, false}, {"9.5", kLightBlue, false},
-                          {"25", kPink, false}, {"1", kWhite, false},         {"49", kLightYellow, false},
-                          {"50", kGrey, true},  {"0", kGrey, true},           {"0.5", kGrey, true},
-                          {"-7", kGrey, true},  {"abc", kGrey, true},         {"49.01", kGrey, true}};
+    const Case cases[] = {{"", Grey, false},   {"12abc", LightBlue, false}, {"9.5", LightBlue, false},
+                          {"25", Pink, false}, {"1", White, false},         {"49", LightYellow, false},
+                          {"50", Grey, true},  {"0", Grey, true},           {"0.5", Grey, true},
+                          {"-7", Grey, true},  {"abc", Grey, true},         {"49.01", Grey, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TypeInto(Box(2), c.text);
@@ -250,7 +248,7 @@ TEST_F(AddEntries, AThunderballEntryIsStoredWithTheThunderballLast) {
     AddUser(p.UserDb(), 1, "Ann", 10);
     ScriptedMessages messages;
     Open();
-    PickFromList(Type(), "Thunderball");
+    PickFromList(DrawTypes(), "Thunderball");
     TypeBalls({"5", "12", "20", "33", "1", "12"});
     ClickOn(Day(4));
     ClickOn(Day(5));
@@ -259,7 +257,7 @@ TEST_F(AddEntries, AThunderballEntryIsStoredWithTheThunderballLast) {
     EXPECT_EQ((std::vector<QStringList>{
                   {"1", "1", "2", "1", "5", "12", "20", "33", "12", "0", "0", "0", "0", "1", "1", "0"}}),
               Entries());
-    EXPECT_EQ("Thunderball", Type()->currentText()) << "the draw type stays";
+    EXPECT_EQ("Thunderball", DrawTypes()->currentText()) << "the draw type stays";
     EXPECT_EQ("Thunderball", Caption("F18blab(6)"));
     EXPECT_EQ((QStringList{"", "", "", "", "", ""}), Texts());
     EXPECT_FALSE(AnyDayTicked());
@@ -269,7 +267,7 @@ TEST_F(AddEntries, TheLostFocusCheckOfTheThunderballBoxes) {
     AddUser(p.UserDb(), 1, "Ann", 10);
     ScriptedMessages messages;
     Open();
-    PickFromList(Type(), "Thunderball");
+    PickFromList(DrawTypes(), "Thunderball");
     struct Case {
         int box;
         const char* text;
@@ -277,16 +275,16 @@ TEST_F(AddEntries, TheLostFocusCheckOfTheThunderballBoxes) {
         const char* message;  // empty when accepted
     };
     const Case cases[] = {
-        {1, "34", kNavy, Qt::white, ""},
-        {1, "0.5", kNavy, Qt::white, ""},
-        {1, "34.5", kNavy, Qt::white, ""},
-        {1, "35", kGrey, Qt::white, "Main ball values must be between 1 and 34"},
-        {1, "0", kGrey, Qt::white, "Main ball values must be between 1 and 34"},
-        {6, "14", kRed, Qt::black, ""},
-        {6, "14.9", kRed, Qt::black, ""},
-        {6, "15", kGrey, Qt::white, "Thunderball value must be between 1 and 14"},
-        {6, "-1", kGrey, Qt::white, "Thunderball value must be between 1 and 14"},
-        {6, "", kGrey, Qt::white, ""},
+        {1, "34", Navy, Qt::white, ""},
+        {1, "0.5", Navy, Qt::white, ""},
+        {1, "34.5", Navy, Qt::white, ""},
+        {1, "35", Grey, Qt::white, "Main ball values must be between 1 and 34"},
+        {1, "0", Grey, Qt::white, "Main ball values must be between 1 and 34"},
+        {6, "14", Red, Qt::black, ""},
+        {6, "14.9", Red, Qt::black, ""},
+        {6, "15", Grey, Qt::white, "Thunderball value must be between 1 and 14"},
+        {6, "-1", Grey, Qt::white, "Thunderball value must be between 1 and 14"},
+        {6, "", Grey, Qt::white, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -310,7 +308,7 @@ TEST_F(AddEntries, ThunderballNumbersTheBoxesAcceptAreStillCheckedByTheStore) {
     AddUser(p.UserDb(), 1, "Ann", 10);
     ScriptedMessages messages;
     Open();
-    PickFromList(Type(), "Thunderball");
+    PickFromList(DrawTypes(), "Thunderball");
     ClickOn(Day(0));
     for (const QStringList& texts :
          {QStringList{"0.5", "12", "20", "33", "1", "12"}, QStringList{"5", "12", "20", "34.5", "1", "12"},
@@ -340,21 +338,21 @@ TEST_F(AddEntries, ADrawTypeSwitchClearsTheEntryAndLaysTheBallsOutAgain) {
     TypeBalls({"30", "7", "49"});
     ClickOn(Day(1));
     ClickOn(Day(6));
-    PickFromList(Type(), "Main");  // the type already shown: nothing changes
+    PickFromList(DrawTypes(), "Main");  // the type already shown: nothing changes
     EXPECT_EQ((QStringList{"30", "7", "49", "", "", ""}), Texts());
     EXPECT_TRUE(Day(1)->isChecked());
 
-    PickFromList(Type(), "Thunderball");
+    PickFromList(DrawTypes(), "Thunderball");
     EXPECT_EQ((QStringList{"", "", "", "", "", ""}), Texts());
     EXPECT_FALSE(AnyDayTicked());
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(kGrey, Disc(i)->Fill());
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(Grey, Disc(i)->Fill());
     EXPECT_EQ("Thunderball", Caption("F18blab(6)"));
     EXPECT_EQ(1020, kit::WidthTw(p.W<QLabel>("F18blab(6)")));
     EXPECT_EQ(5370, kit::LeftTw(Box(6)));
     EXPECT_EQ(5295, kit::LeftTw(Disc(6)));
     EXPECT_EQ("Thunderball", Box(6)->accessibleName());
 
-    PickFromList(Type(), "Main");
+    PickFromList(DrawTypes(), "Main");
     EXPECT_EQ("Ball 6", Caption("F18blab(6)"));
     EXPECT_EQ(480, kit::WidthTw(p.W<QLabel>("F18blab(6)")));
     EXPECT_EQ(5190, kit::LeftTw(Box(6)));
@@ -371,7 +369,7 @@ TEST_F(AddEntries, EnterMovesThroughTheBoxesAndFromTheLastToStoreWithoutStoring)
         QTest::keyClicks(QApplication::focusWidget(), QString::number(7 * i));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(i < 6 ? static_cast<QWidget*>(Box(i + 1)) : Button("F18store"), QApplication::focusWidget());
-        EXPECT_NE(kGrey, BoxColour(i)) << "checked when left";
+        EXPECT_NE(Grey, BoxColour(i)) << "checked when left";
     }
     EXPECT_TRUE(Entries().empty());
     messages.Expect(kStored);
@@ -387,7 +385,7 @@ TEST_F(AddEntries, ClearBallValuesKeepsTheDaysAndTheDayButtonsTickAndUntick) {
     ClickOn(Day(3));
     ClickOn(Button("F18reset"));
     EXPECT_EQ((QStringList{"", "", "", "", "", ""}), Texts());
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(kGrey, BoxColour(i));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(Grey, BoxColour(i));
     EXPECT_EQ(Box(1), QApplication::focusWidget());
     EXPECT_TRUE(Day(3)->isChecked());
 
@@ -462,7 +460,7 @@ TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
                           "３", huge,  "34.5", "14.5", "15", "0x10", "12 13", "-49",  "1e-400"};
     int attempts = 0;
     for (const char* type : {"Main", "Thunderball"}) {
-        PickFromList(Type(), type);
+        PickFromList(DrawTypes(), type);
         const bool mainDraw = QString(type) == "Main";
         for (int box = 1; box <= 6; ++box) {
             for (const QString& text : bad) {
@@ -483,7 +481,7 @@ TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
                         TypeBalls(texts);
                         ClickOn(Button("F18selallday"));
                     } else {
-                        for (int i = 1; i <= 6; ++i) TypeText(Box(i), texts[i - 1]);
+                        for (int i = 1; i <= 6; ++i) Type(texts[i - 1], Box(i));
                     }
                     ClickOn(Button("F18store"));
                     ++attempts;

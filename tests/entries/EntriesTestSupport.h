@@ -13,6 +13,7 @@
 
 #include "kit/Widgets.h"
 #include "app/frmmain.h"
+#include "support/Gestures.h"
 #include "support/Harness.h"
 
 // What the tests of the entry screens share: a data folder with users and entries written straight into
@@ -64,49 +65,5 @@ public:
     RunningProgram program;
     app::frmmain* win = nullptr;
 };
-
-// A click on the list row, as the user picks a user.
-inline void ClickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(nullptr, item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// Opens the drop-down list and clicks the item with that text.
-inline void PickFromList(QComboBox* combo, const QString& text) {
-    const int row = combo->findText(text);
-    ASSERT_GE(row, 0) << text.toStdString();
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QTRY_VERIFY(!view->window()->isVisible());
-}
-
-// Types the text into the widget key by key; characters beyond ASCII come as key events that carry them.
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClicks(widget, QString(ch));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
-// Clicks into the box (which gives it the focus and checks the box that had it) and types the text.
-inline void TypeInto(QLineEdit* box, const QString& text) {
-    ClickOn(box);
-    TypeText(box, text);
-}
-
-// Clicks into the box, selects everything in it and types the text over it.
-inline void ReplaceText(QLineEdit* box, const QString& text) {
-    ClickOn(box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    TypeText(box, text);
-}
 
 }  // namespace entries_testing

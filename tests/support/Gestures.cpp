@@ -1,0 +1,150 @@
+#include "support/Gestures.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "kit/Grid.h"
+#include "support/Harness.h"
+
+namespace testing_support {
+
+QColor BackColour(const QWidget* box) { return box->palette().color(QPalette::Base); }
+QColor TextColour(const QWidget* box) { return box->palette().color(QPalette::Text); }
+
+void Type(const QString& text, QWidget* to) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        QString character(text[k]);
+        if (text[k].isHighSurrogate() && k + 1 < text.size()) character += text[++k];
+        const QChar c = character[0];
+        Qt::Key key = Qt::Key_unknown;
+        if (c.unicode() < 128 && c.isPrint()) key = Qt::Key(QChar(c).toUpper().unicode());
+        QWidget* target = to ? to : QApplication::focusWidget();
+        if (!target) {
+            ADD_FAILURE() << "no widget has the focus for " << character.toStdString();
+            return;
+        }
+        QTest::sendKeyEvent(QTest::Click, target, key, character, Qt::NoModifier);
+    }
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers) {
+    if (!QApplication::focusWidget()) {
+        ADD_FAILURE() << "no widget has the focus for key " << key;
+        return;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    ClickOn(box);
+    Type(text);
+}
+
+void ReplaceText(QLineEdit* box, const QString& text) {
+    ClickOn(box);
+    if (QApplication::focusWidget() != box) return;
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Type(text);
+}
+
+void PickFromList(QComboBox* combo, const QString& text) {
+    const int row = combo->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTRY_VERIFY(!view->window()->isVisible());
+}
+
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(nullptr, item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+}
+
+void ClickBelowRows(QListWidget* list) {
+    const int last = list->count() - 1;
+    const int y = last >= 0 ? list->visualItemRect(list->item(last)).bottom() + 4 : 4;
+    ASSERT_LT(y, list->viewport()->height()) << "the list has no empty part below its rows";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, y));
+}
+
+namespace {
+
+QPoint GridRowCentre(kit::Grid* grid, int row) {
+    return grid->visualRect(grid->model()->index(row - 1, 0)).center() + QPoint(2, 0);
+}
+
+}  // namespace
+
+void ClickGridRow(kit::Grid* grid, int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, GridRowCentre(grid, row));
+}
+
+void DragGridRows(kit::Grid* grid, int from, int to) {
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, GridRowCentre(grid, from));
+    const QPoint end = GridRowCentre(grid, to);
+    QMouseEvent move(QEvent::MouseMove, end, grid->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, end);
+}
+
+void Settle(QWidget* window) {
+    // The window manager gives the focus back to the main window when a dialog of the program has closed.
+    if (QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+RecordingMessages::RecordingMessages(std::function<void()> snapshot) : mSnapshot(std::move(snapshot)) {
+    kit::SetMessageAnswerer([this](const kit::MessageRequest& r) {
+        EXPECT_EQ("Kadrimo 3", r.title.toStdString());
+        EXPECT_EQ(kit::MsgButtons::Ok, r.buttons);
+        if (mSnapshot) mSnapshot();
+        mTexts << r.text;
+        mIcons.push_back(r.icon);
+        return kit::MsgAnswer::Ok;
+    });
+}
+
+RecordingMessages::~RecordingMessages() { kit::SetMessageAnswerer({}); }
+
+RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
+    kit::SetMessageAnswerer({});
+    mTimer->setInterval(0);
+    QObject::connect(mTimer, &QTimer::timeout, [this]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        mTexts << box->text();
+        ClickOn(box->button(QMessageBox::Ok));
+    });
+    mTimer->start();
+}
+
+RealMessageBoxes::~RealMessageBoxes() { delete mTimer; }
+
+void ClickInNextModal(const QString& button, std::function<void(QWidget*)> look) {
+    OnNextModal([button, look](QWidget* modal) {
+        if (look) look(modal);
+        ClickOn(Find<QPushButton>(modal, button));
+    });
+}
+
+}  // namespace testing_support
