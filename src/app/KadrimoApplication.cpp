@@ -1,10 +1,12 @@
 #include "app/KadrimoApplication.h"
 
+#include <QtDebug>
 #include <exception>
 
 #include "kit/MessageBox.h"
 #include "app/Pictures.h"
 #include "kit/Texts.h"
+#include "store/ModMain.h"
 #include "store/StoreError.h"
 
 namespace app {
@@ -17,7 +19,11 @@ KadrimoApplication::KadrimoApplication(int& argc, char** argv) : QApplication(ar
 }
 
 void ReportUnexpectedError(const QString& what) {
-    ShowMessage(QStringLiteral("The last action could not be completed.") + QStringLiteral("\r\n") + what);
+    // A last resort: every write and re-read of the screens goes through the write step, so an error that comes
+    // here is one no screen expected. It is logged for whoever looks into it, and the user is told.
+    qWarning().noquote() << "an action ended with an unexpected error:" << what;
+    ShowMessage(QStringLiteral("The last action could not be completed.") + store::CrLfText + what, MsgButtons::Ok,
+                MsgIcon::Critical);
 }
 
 bool KadrimoApplication::notify(QObject* receiver, QEvent* event) {
