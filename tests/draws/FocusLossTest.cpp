@@ -68,18 +68,12 @@ TEST(FocusLossTest, ARefusedBoxIsCheckedOnceAndGetsTheFocusBackWithoutCheckingTh
             // The box Enter moves to holds a value that no check has seen yet: should the focus leaving it
             // again, when the refused box takes the focus back, check it, a second message would show.
             f.driver.Box(next)->setText(QStringLiteral("99"));
-            std::unique_ptr<RealMessageBoxes> real;
-            std::unique_ptr<RecordingMessages> recorded;
-            if (realBoxes)
-                real = std::make_unique<RealMessageBoxes>();
-            else
-                recorded = std::make_unique<RecordingMessages>();
-            auto texts = [&]() { return realBoxes ? real->Texts() : recorded->Texts(); };
+            OkMessages messages(realBoxes);
             f.driver.TypeInBox(b.box, b.bad);
             Press(Qt::Key_Return);
             f.driver.Settle();
             QTest::qWait(20);
-            EXPECT_EQ(QStringList{b.message}, texts());
+            EXPECT_EQ(QStringList{b.message}, messages.Texts());
             EXPECT_EQ(f.driver.Box(b.box), QApplication::focusWidget());
             EXPECT_EQ("", f.driver.Box(b.box)->text().toStdString());
             EXPECT_EQ("99", f.driver.Box(next)->text().toStdString());
@@ -89,7 +83,7 @@ TEST(FocusLossTest, ARefusedBoxIsCheckedOnceAndGetsTheFocusBackWithoutCheckingTh
             Press(Qt::Key_Tab);
             f.driver.Settle();
             QTest::qWait(20);
-            EXPECT_EQ((QStringList{b.message, b.message}), texts());
+            EXPECT_EQ((QStringList{b.message, b.message}), messages.Texts());
             EXPECT_EQ("", f.driver.Box(next)->text().toStdString());
             EXPECT_EQ(f.driver.Box(next), QApplication::focusWidget());
         }
@@ -120,18 +114,13 @@ void ClickFromARefusedBox(const BadBox& b, const Target& t, bool realBoxes) {
     const QStringList good = GoodDraw(b.screen);
     f.driver.EnterAll(good);
     f.driver.Settle();
-    std::unique_ptr<RealMessageBoxes> real;
-    std::unique_ptr<RecordingMessages> recorded;
-    if (realBoxes)
-        real = std::make_unique<RealMessageBoxes>();
-    else
-        recorded = std::make_unique<RecordingMessages>();
+    OkMessages messages(realBoxes);
     f.driver.TypeInBox(b.box, b.bad);  // and no key that leaves the box
     t.click(f.driver);
     f.driver.Settle();
     QTest::qWait(20);
 
-    EXPECT_EQ(QStringList{b.message}, realBoxes ? real->Texts() : recorded->Texts());
+    EXPECT_EQ(QStringList{b.message}, messages.Texts());
     EXPECT_EQ(f.driver.Box(b.box), QApplication::focusWidget());
     QStringList expected = good;
     expected[b.box == 0 ? b.screen.balls : b.box - 1] = QString();
@@ -164,12 +153,7 @@ TEST(FocusLossTest, AfterARefusalByTheKeyboardTheNextClickOnStoreStores) {
             const QStringList good = GoodDraw(b.screen);
             f.driver.EnterAll(good);
             f.driver.Settle();
-            std::unique_ptr<RealMessageBoxes> real;
-            std::unique_ptr<RecordingMessages> recorded;
-            if (realBoxes)
-                real = std::make_unique<RealMessageBoxes>();
-            else
-                recorded = std::make_unique<RecordingMessages>();
+            OkMessages messages(realBoxes);
             f.driver.TypeInBox(b.box, b.bad);
             Press(Qt::Key_Tab);
             f.driver.Settle();
@@ -179,7 +163,7 @@ TEST(FocusLossTest, AfterARefusalByTheKeyboardTheNextClickOnStoreStores) {
             f.driver.ClickStore();
             f.driver.Settle();
             QTest::qWait(20);
-            EXPECT_EQ((QStringList{b.message, b.screen.stored}), realBoxes ? real->Texts() : recorded->Texts());
+            EXPECT_EQ((QStringList{b.message, b.screen.stored}), messages.Texts());
             EXPECT_EQ(1u, f.driver.TableRows().size());
         }
     }

@@ -72,18 +72,13 @@ TEST(BallRowFocusTest, ARefusedBoxGivesOneMessageAndKeepsTheFocusWhateverTheKind
             auto box = [&](int i) { return Find<kit::NumberBox>(panel, QString::fromLatin1(c.boxName).arg(i)); };
 
             box(c.next)->setText("99");
-            std::unique_ptr<RealMessageBoxes> real;
-            std::unique_ptr<RecordingMessages> recorded;
-            if (realBoxes)
-                real = std::make_unique<RealMessageBoxes>();
-            else
-                recorded = std::make_unique<RecordingMessages>();
+            OkMessages messages(realBoxes);
             ReplaceText(box(c.refused), c.bad);
             Press(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             Settle(win);
             QTest::qWait(20);
 
-            EXPECT_EQ(QStringList{MessageOf(c)}, realBoxes ? real->Texts() : recorded->Texts());
+            EXPECT_EQ(QStringList{MessageOf(c)}, messages.Texts());
             EXPECT_EQ(box(c.refused), QApplication::focusWidget());
             EXPECT_EQ("", box(c.refused)->text().toStdString());
             EXPECT_EQ("99", box(c.next)->text().toStdString()) << "the box the focus passed through is not checked";

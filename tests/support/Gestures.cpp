@@ -140,6 +140,15 @@ RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
 
 RealMessageBoxes::~RealMessageBoxes() { delete mTimer; }
 
+OkMessages::OkMessages(bool realBoxes) {
+    if (realBoxes)
+        mReal = std::make_unique<RealMessageBoxes>();
+    else
+        mRecorded = std::make_unique<RecordingMessages>();
+}
+
+QStringList OkMessages::Texts() const { return mReal ? mReal->Texts() : mRecorded->Texts(); }
+
 void ClickInNextModal(const QString& button, std::function<void(QWidget*)> look) {
     OnNextModal([button, look](QWidget* modal) {
         if (look) look(modal);

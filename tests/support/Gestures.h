@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -95,6 +96,18 @@ public:
 private:
     QTimer* mTimer;
     QStringList mTexts;
+};
+
+// Answers every message with OK, either as RecordingMessages does (the window stays active) or in the real
+// message boxes (the focus goes to the box and comes back), and records the texts shown.
+class OkMessages {
+public:
+    explicit OkMessages(bool realBoxes);
+    QStringList Texts() const;
+
+private:
+    std::unique_ptr<RealMessageBoxes> mReal;
+    std::unique_ptr<RecordingMessages> mRecorded;
 };
 
 // When the next modal window of the program opens (one of its own dialogs), clicks its button of that object
