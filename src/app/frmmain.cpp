@@ -50,21 +50,6 @@ const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
     {{{3840, "Main Draw", 21}, {4200, "Thunderball Draw", 22}, {0, nullptr, 0}, {0, nullptr, 0}}},
 }};
 
-QPushButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessible,
-                           int left, int top, int width, int height) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    PlaceTw(b, left, top, width, height);
-    b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; background: transparent; }"
-                                    "QPushButton:pressed { padding-left: 1px; padding-top: 1px; }"));
-    b->setAccessibleName(accessible);
-    b->setToolTip(accessible);
-    return b;
-}
-
 }  // namespace
 
 frmmain::frmmain(store::ModMain& mm) : QWidget(nullptr), mm(mm) {
@@ -101,7 +86,7 @@ void frmmain::BuildNavigationColumn() {
 
     for (int k = 0; k < 5; ++k) {
         const QString name = QString::fromLatin1(kSectionNames[k]);
-        mButtons[size_t(k)] = PictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
+        mButtons[size_t(k)] = MakePictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
                                             SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
                                             1440 + 480 * k, 2055, 375);
         connect(mButtons[size_t(k)], &QPushButton::clicked, this, [this, k]() { ChooseSection(k + 1); });
@@ -126,7 +111,7 @@ void frmmain::BuildNavigationColumn() {
     PlaceTw(mOptionmark, 360, 0, 135, 135);
     mOptionmark->hide();
 
-    auto* exit = PictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
+    auto* exit = MakePictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
                                QStringLiteral("Exit"), 240, 5640, 375, 375);
     connect(exit, &QPushButton::clicked, this, &frmmain::Exit_Click);
 }
@@ -138,11 +123,9 @@ void frmmain::BuildScreens() {
     PlaceTw(mLoadingframe, 2520, 0, 6615, 6255);
     SetColours(mLoadingframe, PanelColour, Qt::black);
     MakeLabel(mLoadingframe, QStringLiteral("LFlabel1"), QStringLiteral("Loading Data"), 1800, 1560, 3060, 555,
-              Arial(24, Bold), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+              Arial(24, Bold), Qt::AlignHCenter | Qt::AlignTop);
     MakeLabel(mLoadingframe, QStringLiteral("LFlabel2"), QStringLiteral("Please wait"), 2160, 2400, 2250, 495,
-              Arial(21.75), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+              Arial(21.75), Qt::AlignHCenter | Qt::AlignTop);
     mLoadingframe->hide();
 
     mFrames[0] = new StartScreen(*this);

@@ -76,7 +76,6 @@ UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
 
     labeltitle = MakeLabel(this, QStringLiteral("labeltitle(9)"), kTitle, 2520, 240, 1695, 330, Arial(14.25, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
-    labeltitle->setWordWrap(false);
 
     F11label1 = MakeLabel(this, QStringLiteral("F11label1"), QString(), 60, 1050, 3195, 240, font,
                           Qt::AlignHCenter | Qt::AlignTop);

@@ -423,3 +423,34 @@ TEST_F(UserDetails, AStoreTheDatabaseRefusesChangesNothingAndKeepsTheTyping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserDetails, TheUserListKeepsItsPickUntilAnotherUserIsPicked) {
+    AddUser(p.UserDb(), 1, "Ann", 5);
+    AddUser(p.UserDb(), 2, "Bob", 10);
+    ScriptedMessages messages;  // no message may show: "Select a user first." would fail the test
+    Open();
+    ClickRow(List(), 1);
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } gestures[] = {
+        {"a click below the last name", [&] { ClickBelowRows(List()); }},
+        {"Ctrl and a click on the picked name", [&] { ClickRow(List(), 1, Qt::ControlModifier); }},
+        {"Ctrl and Space on the picked name", [&] { QTest::keyClick(List(), Qt::Key_Space, Qt::ControlModifier); }},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.what);
+        g.gesture();
+        ASSERT_EQ(1, List()->selectedItems().size());
+        EXPECT_EQ("Bob", List()->selectedItems().first()->text());
+        EXPECT_EQ("Bob", NameBox()->text());
+    }
+    ClickOn(Button("F11edituser"));
+    EXPECT_TRUE(Button("F11storech")->isVisible()) << "Edit User works on the kept pick";
+    ClickRow(List(), 0);
+    EXPECT_EQ("Ann", NameBox()->text()) << "another pick still picks";
+}
+
+}  // namespace
