@@ -349,7 +349,6 @@ void AddEntryScreen::F18store_Click() {
     }
 
     store::Recordset& entries = *mm.EntriesRs;
-    const qint64 key = store::NewKey(entries);
 
     const bool mainDraw = MainChosen();
     const int mainBalls = mainDraw ? 6 : 5;
@@ -381,6 +380,7 @@ void AddEntryScreen::F18store_Click() {
     }
 
     try {
+        const qint64 key = store::NewKey(entries);
         entries.AddNew();
         entries.SetField(EntryIdColumn, key);
         entries.SetField(EntryUserIdColumn, main.mUserId);

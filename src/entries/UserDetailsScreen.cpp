@@ -63,6 +63,9 @@ const QString kUserToChangeNotFound =
 const QString kUserNotStored = QStringLiteral("The user could not be stored, so nothing has been changed.");
 const QString kUserNotDeleted =
     QStringLiteral("The user could not be deleted, so the user and all his entries have been kept.");
+const QString kLimitNotExact1 =
+    QStringLiteral("The maximum number of entries cannot be held exactly as typed, so nothing has been stored.");
+const QString kLimitNotExact2 = QStringLiteral("Type a number with fewer digits.");
 
 constexpr int KeyEnter = 13;
 
@@ -271,6 +274,12 @@ void UserDetailsScreen::F11edituser_Click() {
     main.mOldUserName = F11seluser->text();
 }
 
+bool UserDetailsScreen::LimitCanBeStored() {
+    if (app::IsHeldExactly(F11spend->text())) return true;
+    ShowMessage(kLimitNotExact1 + main.Mm().CrLf + kLimitNotExact2);
+    return false;
+}
+
 void UserDetailsScreen::F11storech_Click() {
     store::ModMain& mm = main.Mm();
     store::Recordset& users = *mm.UsersRs;
@@ -305,6 +314,7 @@ void UserDetailsScreen::F11storech_Click() {
         return;
     }
 
+    if (!LimitCanBeStored()) return;
     // The limit is held against the entries of the user being stored, counted now.
     const double limit = app::TextToNumber(F11spend->text());
     main.mUserEntryCount = CountEntriesOf(main.mUserId);
@@ -340,8 +350,9 @@ void UserDetailsScreen::F11storenu_Click() {
         }
     }
 
-    const qint64 key = store::NewKey(users);
+    if (!LimitCanBeStored()) return;
     try {
+        const qint64 key = store::NewKey(users);
         users.AddNew();
         users.SetField(UserIdColumn, key);
         users.SetField(UserNameColumn, name);

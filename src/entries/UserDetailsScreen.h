@@ -51,6 +51,8 @@ private:
     bool FindUserNamed(const QString& name);
     void SetNameCaption(const QString& caption);
     void LockBoxes(bool locked);
+    // True when the limit box holds a number the store keeps exactly as typed; else says so and gives false.
+    bool LimitCanBeStored();
 
     app::frmmain& main;
     int mRowAtPress = -1;  // the selected row when the mouse went down on the list

@@ -77,6 +77,11 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
              QFile::remove(d.File("drawdata.kdm"));
              store::CreateDrawDatabase(d.File("drawdata.kdm"), "another password");
          }},
+        {"a draw database whose password hash costs more than the program's",
+         [](const TempCurrentDir& d) {
+             Exec(d.File("drawdata.kdm"), "UPDATE access SET PasswordHash = '" +
+                                              TestPasswordHash(2, 17 * 1024 * 1024) + "'");
+         }},
         {"a draw database without a password",
          [](const TempCurrentDir& d) { Exec(d.File("drawdata.kdm"), "DROP TABLE access"); }},
         {"the user database in place of the draw database",
@@ -124,7 +129,7 @@ TEST(StartupTest, ThePasswordComesFromTheSetting) {
     }
     // Without the variable, the settings file holds it.
     qunsetenv(store::DrawDbPasswordVariable);
-    store::StoreDrawDbPassword(TestPassword);
+    WriteSettingsFile("[General]\nDrawDbPassword=" + TestPassword.toUtf8() + "\n");
     {
         ScriptedMessages messages;
         RunningProgram program;

@@ -450,6 +450,23 @@ TEST_F(AddEntries, AStoreTheDatabaseRefusesAddsNothingAndKeepsTheEntry) {
               p.Rows("SELECT EntryId, Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries WHERE EntryId = 2"));
 }
 
+TEST_F(AddEntries, AfterTheLargestEntryIdNoEntryIsAddedAndTheUserIsToldWhy) {
+    AddUser(p.UserDb(), 1, "Ann", 10);
+    Exec(p.UserDb(), "INSERT INTO entries VALUES (9223372036854775807, 1, 1, 1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0, 0)");
+    ScriptedMessages messages;
+    Open();
+    TypeBalls({"30", "7", "49", "12", "1", "3"});
+    ClickOn(Day(0));
+    messages.Expect(
+        "This entry could not be stored, so nothing has been added. The numbers and days are kept.\r\n"
+        "No record can be added to entries: its last record has the largest key there is.");
+    ClickOn(Button("F18store"));
+    EXPECT_EQ(1u, Entries().size());
+    EXPECT_EQ(1, p.program.Mm().EntriesRs->RecordCount());
+    EXPECT_EQ((QStringList{"1", "3", "7", "12", "30", "49"}), Texts());
+    EXPECT_TRUE(Day(0)->isChecked());
+}
+
 // Whatever is typed, every stored entry holds its balls in range and no repeated main ball.
 TEST_F(AddEntries, NoBadTextEverReachesTheTable) {
     AddUser(p.UserDb(), 1, "Ann", 1000);

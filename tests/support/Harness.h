@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,6 +19,7 @@
 
 class QWidget;
 namespace app {
+class frmadvanced;
 class frmmain;
 }
 
@@ -93,6 +96,23 @@ void Exec(const QString& path, const QString& sql);
 
 QByteArray FileBytes(const QString& path);
 
+// Owner, group and permission bits of a file (a symbolic link followed).
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    int mode;
+    bool operator==(const Ownership&) const = default;
+};
+Ownership OwnershipOf(const QString& path);
+// Gives the file another owner and group where the test may (as root), and the mode; returns what it has then.
+Ownership GiveAway(const QString& path, uid_t owner, gid_t group, int mode);
+
+// A hash of TestPassword made by the cryptographic library at that cost (passes over memory bytes).
+QString TestPasswordHash(unsigned long long passes, size_t memoryBytes);
+
+// Writes the user's settings file (store::SettingsFilePath) with exactly these bytes, as a user does by hand.
+void WriteSettingsFile(const QByteArray& text);
+
 // The program started as a user starts it: Main in the current directory. Records the end of the program
 // instead of ending the test.
 class RunningProgram {
@@ -118,6 +138,9 @@ void ClickOn(QWidget* widget);
 // Runs action on the next modal window that opens (the program's own dialogs), from a zero-delay timer, while
 // the code that opened it waits in the dialog.
 void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// Opens "Advanced Options" from the start page, lets work act on it, then closes it with "BACK".
+void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work);
 
 // The widget of that object name below root, failing the test when there is none.
 template <typename T>
