@@ -39,7 +39,7 @@ QByteArray Native(const QString& path) { return NativePath(path); }
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 void Step(const StepObserver& observe, const char* step) {
-    if (observe) observe(step);
+    if (observe && step) observe(step);
 }
 
 // A file descriptor that is closed when it goes out of scope.
@@ -136,16 +136,21 @@ void SettleReplacement(const QString& path, const Likeness& like) {
         throw StoreError(QStringLiteral("%1 could not be written to the disk: %2").arg(path, SystemError()));
 }
 
-// Renames from over to, then makes the folder's new entry reach the disk. The rename is the moment the file
-// at to changes, all at once; once it has happened the work is done, so a folder that refuses to be synced
-// afterwards no longer counts as a failure.
-void RenameOver(const QString& from, const QString& to) {
-    if (::rename(Native(from).constData(), Native(to).constData()) != 0)
-        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, to, SystemError()));
+// Renames from over to, then makes the folder's new entry reach the disk; false (errno telling why) when the
+// rename fails. The rename is the moment the file at to changes, all at once; once it has happened the work is
+// done, so a folder that refuses to be synced afterwards no longer counts as a failure.
+bool TryRenameOver(const QString& from, const QString& to) {
+    if (::rename(Native(from).constData(), Native(to).constData()) != 0) return false;
     try {
         SyncPath(FolderOf(to));
     } catch (const StoreError&) {
     }
+    return true;
+}
+
+void RenameOver(const QString& from, const QString& to) {
+    if (!TryRenameOver(from, to))
+        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, to, SystemError()));
 }
 
 // Opens source for reading; only a regular file will do (a folder, a pipe or a device is refused without
@@ -273,40 +278,51 @@ QString CanonicalSpelling(const QString& path) {
     return (canonical == QLatin1String("/") ? canonical : canonical + QLatin1Char('/')) + FileNameOf(resolved);
 }
 
-// Puts the finished file from in the place of the live file: renamed over the file the live path names (through
-// a symbolic link, so that the link stays and keeps pointing to it). Where that file lies on another file
-// system, from is first copied beside it and the copy is renamed over it.
-void ReplaceLiveFile(const QString& from, const QString& live, const Likeness& like) {
-    const QString target = ResolvedTarget(live);
-    if (::rename(Native(from).constData(), Native(target).constData()) == 0) {
-        try {
-            SyncPath(FolderOf(target));
-        } catch (const StoreError&) {
-        }
-        return;
-    }
-    if (errno != EXDEV)
-        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, target, SystemError()));
-    QByteArray temporary = Native(FolderOf(target) + QStringLiteral("/.") + FileNameOf(target) +
+// The names of the steps of a copy written beside its place, for the observer (none for a step not reported).
+struct CopyOverSteps {
+    const char* make = nullptr;
+    const char* copy = nullptr;
+    const char* rename = nullptr;
+};
+
+// Writes a copy of source, with the owner, group and mode of like, beside destination and renames it over
+// destination, so that a file there is only ever replaced by a whole copy. A copy that fails leaves nothing.
+void CopyOver(const QString& source, const QString& destination, const Likeness& like, const StepObserver& observe,
+              const CopyOverSteps& steps) {
+    Step(observe, steps.make);
+    QByteArray temporary = Native(FolderOf(destination) + QStringLiteral("/.") + FileNameOf(destination) +
                                   QStringLiteral(".XXXXXX"));
     Fd out(::mkstemp(temporary.data()));
     if (out.Get() < 0)
-        throw StoreError(QStringLiteral("The new file cannot be made beside %1: %2").arg(target, SystemError()));
+        throw StoreError(QStringLiteral("A copy cannot be made beside %1: %2").arg(destination, SystemError()));
     const QString temporaryPath = PathFromNative(temporary);
     try {
         try {
-            Fd in(OpenSource(from));
-            CopyData(in.Get(), out.Get(), like, true, from, temporaryPath);
+            Fd in(OpenSource(source));
+            Step(observe, steps.copy);
+            CopyData(in.Get(), out.Get(), like, true, source, temporaryPath);
             if (!out.Close())
                 throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(temporaryPath, SystemError())};
         } catch (const CopyError& e) {
             throw StoreError(e.why);
         }
-        RenameOver(temporaryPath, target);
+        Step(observe, steps.rename);
+        RenameOver(temporaryPath, destination);
     } catch (const StoreError&) {
         ::unlink(temporary.constData());
         throw;
     }
+}
+
+// Puts the finished file from in the place of the live file: renamed over the file the live path names (through
+// a symbolic link, so that the link stays and keeps pointing to it). Where that file lies on another file
+// system, a copy of from is written beside it and renamed over it.
+void ReplaceLiveFile(const QString& from, const QString& live, const Likeness& like) {
+    const QString target = ResolvedTarget(live);
+    if (TryRenameOver(from, target)) return;
+    if (errno != EXDEV)
+        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, target, SystemError()));
+    CopyOver(from, target, like, {}, {});
     ::unlink(Native(from).constData());
 }
 
@@ -359,29 +375,8 @@ void BackupFile(const DatabaseFile& file, const QString& target, const StepObser
     // A file already at the target keeps its owner, group and mode; a new one gets the live file's mode.
     const QString destination = ResolvedTarget(target);
     const Likeness like = LikenessOf(destination, LikenessOf(file.path, kDefaultMode).mode);
-    Step(observe, "make the backup beside its place");
-    QByteArray temporary = Native(FolderOf(destination) + QStringLiteral("/.") + FileNameOf(destination) +
-                                  QStringLiteral(".XXXXXX"));
-    Fd out(::mkstemp(temporary.data()));
-    if (out.Get() < 0)
-        throw StoreError(QStringLiteral("The backup cannot be made beside %1: %2").arg(destination, SystemError()));
-    const QString temporaryPath = PathFromNative(temporary);
-    try {
-        try {
-            Fd in(OpenSource(file.path));
-            Step(observe, "copy the live file to the backup");
-            CopyData(in.Get(), out.Get(), like, true, file.path, temporaryPath);
-            if (!out.Close())
-                throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(temporaryPath, SystemError())};
-        } catch (const CopyError& e) {
-            throw StoreError(e.why);
-        }
-        Step(observe, "rename the backup into its place");
-        RenameOver(temporaryPath, destination);
-    } catch (const StoreError&) {
-        ::unlink(temporary.constData());
-        throw;
-    }
+    CopyOver(file.path, destination, like, observe,
+             {"make the backup beside its place", "copy the live file to the backup", "rename the backup into its place"});
     Step(observe, "backed up");
 }
 

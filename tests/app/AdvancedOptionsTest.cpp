@@ -47,11 +47,6 @@ const QString kNotDraw =
     "The import did not happen: the chosen file is not a draw record database that Kadrimo 3 can use." + kAsTheyWere;
 const QString kNotUser =
     "The import did not happen: the chosen file is not a user entry database that Kadrimo 3 can use." + kAsTheyWere;
-const QString kDatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
 const QStringList kCopies{"drawdata.tp1", "drawdata.tp2", "userdata.tp1", "userdata.tp2"};
 
 int FreePages(const QString& path) { return Query(path, "PRAGMA freelist_count")[0][0].toInt(); }
@@ -616,7 +611,7 @@ TEST_F(AdvancedOptionsTest, AnImportThatCannotBePutInPlaceSaysSo) {
 
 TEST_F(AdvancedOptionsTest, AReopenThatFailsEndsTheProgramWithTheDatabaseMessage) {
     ScriptedMessages messages;
-    messages.Expect(kDatabaseMessage);
+    messages.Expect(DatabaseMessage);
     ScriptedFiles files;
     files.Choose(Elsewhere("users-backup.kdm"));
     RunningProgram program;

@@ -27,12 +27,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kDatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
-
 // Sets (or, with nothing, removes) an environment variable while it lives.
 class EnvironmentVariable {
 public:
@@ -180,7 +174,7 @@ TEST(PasswordSettingTest, AnInstallationWithTheRandomPasswordOfAnEarlierToolKeep
     EXPECT_TRUE(StartsIn(dir.File("data")));
     // Without it, the default does not open that file.
     QFile::remove(store::SettingsFilePath());
-    EXPECT_FALSE(StartsIn(dir.File("data"), kDatabaseMessage));
+    EXPECT_FALSE(StartsIn(dir.File("data"), DatabaseMessage));
 }
 
 TEST(PasswordSettingTest, ASettingThatCannotBeReadIsNeverReplaced) {

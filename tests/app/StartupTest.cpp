@@ -13,12 +13,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kDatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
-
 TEST(StartupTest, AGoodDataFolderOpensEveryRecordSetAndShowsTheMainWindow) {
     TempCurrentDir dir;
     MakeDataFolder(dir.Path(), {.history = true, .demoUsers = true});
@@ -98,7 +92,7 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
         const QByteArray draw = FileBytes(dir.File("drawdata.kdm")), user = FileBytes(dir.File("userdata.kdm"));
         {
             ScriptedMessages messages;
-            messages.Expect(kDatabaseMessage);
+            messages.Expect(DatabaseMessage);
             RunningProgram program;
             EXPECT_FALSE(program.Start());
             EXPECT_TRUE(program.Ended());
@@ -123,7 +117,7 @@ TEST(StartupTest, ThePasswordComesFromTheSetting) {
     qputenv(store::DrawDbPasswordVariable, "not the password");
     {
         ScriptedMessages messages;
-        messages.Expect(kDatabaseMessage);
+        messages.Expect(DatabaseMessage);
         RunningProgram program;
         EXPECT_FALSE(program.Start());
     }

@@ -28,6 +28,13 @@ namespace testing_support {
 // The password every test database is made with; the test program sets it as the DrawDbPassword setting.
 inline const QString TestPassword = QStringLiteral("test-draw-password");
 
+// The database message of start-up, as the program shows it.
+inline const QString DatabaseMessage = QStringLiteral(
+    "There is a problem with the database files.\r\n"
+    "If the problem persists, download with database files\r\n"
+    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
+    "or contact us at support@halvane.example");
+
 // Answers the program's message boxes as scripted, in order, and records every text shown. A message that
 // nobody expected fails the test (and is answered Ok, or No for a question).
 class ScriptedMessages {
