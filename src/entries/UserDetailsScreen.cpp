@@ -235,6 +235,7 @@ void UserDetailsScreen::F11list_Click() {
     const QVariant limit = users.Fields(EntryLimitColumn);
     F11seluser->setText(users.Fields(UserNameColumn).toString());
     F11spend->setText(limit.isNull() ? QString() : app::NumberText(limit.toDouble()));
+    F11spend->setCursorPosition(0);  // a number too long for the box shows its first digits
     F11entrycount->setText(QString::number(main.mUserEntryCount));
     SetNameCaption(kCurrentlySelectedUser);
     LockBoxes(true);

@@ -306,6 +306,7 @@ TEST_F(UserDetails, ALimitIsStoredOnlyAsTypedAndAnEditOfTheNameKeepsIt) {
         EXPECT_EQ(app::TextToNumber(c.typed), stored);
         ClickRow(List(), users - 1);
         EXPECT_EQ(c.shown, LimitBox()->text());
+        EXPECT_EQ(0, LimitBox()->cursorPosition()) << "a number too long for the box shows its first digits";
         // A new name, the limit box as shown: the limit stays what it was.
         ClickOn(Button("F11edituser"));
         ReplaceText(NameBox(), name + " renamed");
