@@ -295,7 +295,6 @@ void AddEntryScreen::F18store_Click() {
     }
 
     store::Recordset& entries = *mm.EntriesRs;
-    const qint64 key = store::NewKey(entries);
 
     const bool mainDraw = MainChosen();
     const int mainBalls = mainDraw ? lottery::MainDrawBalls : lottery::ThunderballDrawBalls;
@@ -324,6 +323,7 @@ void AddEntryScreen::F18store_Click() {
     }
 
     const bool stored = kit::WriteStep(kEntryNotStored).Pending(entries).Run([&] {
+        const qint64 key = store::NewKey(entries);
         entries.AddNew();
         entries.SetField(EntryCol::EntryId, key);
         entries.SetField(EntryCol::UserId, mVars.mUserId);
