@@ -13,6 +13,7 @@
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmmain.h"
+#include "kit/DesktopOpen.h"
 #include "store/DatabaseMaker.h"
 
 namespace testing_support {
@@ -52,6 +53,12 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, kit::MsgAnswer a
     mExpected.push_back({text, answer});
     return *this;
 }
+
+RecordedAddresses::RecordedAddresses() {
+    kit::SetAddressOpener([this](const QUrl& address) { mOpened << address.toString(QUrl::FullyEncoded); });
+}
+
+RecordedAddresses::~RecordedAddresses() { kit::SetAddressOpener({}); }
 
 QStringList ScriptedMessages::Texts() const {
     QStringList texts;
