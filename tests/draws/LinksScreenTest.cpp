@@ -385,8 +385,12 @@ TEST_F(LinksScreenTest, ThePageIsLaidOutAsDesignedWithItsTabOrderAndNames) {
                   QRect(kit::LeftTw(widget), kit::TopTw(widget), kit::WidthTw(widget), kit::HeightTw(widget)));
         EXPECT_EQ(kit::TwRect(p.left, p.top, p.width, p.height), widget->geometry());
         if (!p.caption) continue;
-        if (auto* label = qobject_cast<QLabel*>(widget)) EXPECT_EQ(QString(p.caption), label->text());
-        if (auto* button = qobject_cast<QPushButton*>(widget)) EXPECT_EQ(QString(p.caption), button->text());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(QString(p.caption), label->text());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(QString(p.caption), button->text());
+        }
     }
     const QStringList names{"Site name", "Web Site", "E-Mail", "Description", "Description, continued"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(names[i], Link(i)->accessibleName());
