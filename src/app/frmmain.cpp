@@ -18,8 +18,10 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "app/frmabout.h"
 #include "app/frmadvanced.h"
 #include "draws/DrawScreens.h"
+#include "draws/LinksScreen.h"
 #include "entries/EntryScreens.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
@@ -226,12 +228,18 @@ void frmmain::lab_Click(int index) {
     }
 }
 
-void frmmain::about_Click() {}
+void frmmain::about_Click() {
+    frmabout box(this);
+    box.exec();
+}
 void frmmain::advanced_Click() {
     frmadvanced dialog(mm, this);
     dialog.exec();
 }
-void frmmain::F0links_Click() {}
+void frmmain::F0links_Click() {
+    if (auto* links = qobject_cast<draws::LinksScreen*>(Frame(draws::LinksScreen::ScreenNumber)))
+        links->ShowLinksScreen();
+}
 void frmmain::Exit_Click() {
     if (ShowMessage(QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo) == MsgAnswer::No) return;
     CompactAndExit();

@@ -147,15 +147,15 @@ void CreateDrawDatabase(const QString& path, const QString& password) {
                              .arg(QString::fromLatin1(schema::AccessTable)));
         st.BindText(1, hash);
         st.Step();
-        InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("https://www.halvane.example/"),
-                        QStringLiteral("support@halvane.example"),
+        InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("www.halvane.example"),
+                        QStringLiteral("info@halvane.example"),
                         QStringLiteral("The makers of Kadrimo 3: news, updated draw databases and help."),
                         QStringLiteral("Download the latest draw database here and import it through "
                                        "\"Advanced Options\" on the start page.")});
-        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://results.lottery.example/"),
+        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://lotto.example/"),
                         QString(), QStringLiteral("Every main and Thunderball draw result, as it is drawn."),
                         QString()});
-        InsertLink(db, {QStringLiteral("Your Site"), QStringLiteral("Your web site HERE."), QString(),
+        InsertLink(db, {QStringLiteral("Your Site"), FreeLinkSlot, QString(),
                         QStringLiteral("This space is free for your own lottery web site."), QString()});
     });
 }

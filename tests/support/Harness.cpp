@@ -19,6 +19,7 @@
 #include "app/Startup.h"
 #include "app/frmadvanced.h"
 #include "app/frmmain.h"
+#include "kit/DesktopOpen.h"
 #include "store/DatabaseMaker.h"
 #include "store/Settings.h"
 
@@ -59,6 +60,12 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, kit::MsgAnswer a
     mExpected.push_back({text, answer});
     return *this;
 }
+
+RecordedAddresses::RecordedAddresses() {
+    kit::SetAddressOpener([this](const QUrl& address) { mOpened << address.toString(QUrl::FullyEncoded); });
+}
+
+RecordedAddresses::~RecordedAddresses() { kit::SetAddressOpener({}); }
 
 QStringList ScriptedMessages::Texts() const {
     QStringList texts;

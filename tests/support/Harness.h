@@ -73,6 +73,19 @@ private:
     std::vector<kit::FileDialogRequest> mRequests;
 };
 
+// Records every address the program hands to the desktop to open, in place of the desktop.
+class RecordedAddresses {
+public:
+    RecordedAddresses();
+    ~RecordedAddresses();
+    // The addresses handed on so far, fully encoded, in order.
+    const QStringList& Opened() const { return mOpened; }
+    void Clear() { mOpened.clear(); }
+
+private:
+    QStringList mOpened;
+};
+
 // A temporary folder that is the current directory while this object lives.
 class TempCurrentDir {
 public:
