@@ -116,7 +116,7 @@ TEST_F(ExitTest, TheCloseBoxCompactsAndEndsWithoutAQuestion) {
 
 TEST_F(ExitTest, CopiesLeftByAnInterruptedCompactionAreClearedAway) {
     // What a compaction killed half-way may leave: a plain copy, a half-written compacted copy, a journal.
-    for (const QString& name : {"drawdata.tp1", "drawdata.tp2", "userdata.tp2", "userdata.tp2-journal"}) {
+    for (const char* name : {"drawdata.tp1", "drawdata.tp2", "userdata.tp2", "userdata.tp2-journal"}) {
         QFile f(dir.File(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(FileBytes(Draw()).left(5000));

@@ -32,7 +32,7 @@ void Record(QtMsgType type, const QMessageLogContext&, const QString& text) {
 }
 
 TEST(UnexpectedErrorTest, AnErrorThatEscapesAHandlerIsLoggedAndShownAndTheProgramGoesOn) {
-    const LeaksPassedOver unwinding;
+    [[maybe_unused]] const LeaksPassedOver unwinding;
     QPushButton button("Go");
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {

@@ -164,7 +164,9 @@ TEST(DatabaseFilesTest, APathKeepsTheBytesOfItsFileNameWhateverTheyAre) {
         SCOPED_TRACE(name.toHex().toStdString());
         const QString path = PathFromNative(name);
         EXPECT_EQ(name, NativePath(path));
-        if (QString::fromUtf8(name).toUtf8() == name) EXPECT_EQ(QString::fromUtf8(name), path) << "UTF-8 as it reads";
+        if (QString::fromUtf8(name).toUtf8() == name) {
+            EXPECT_EQ(QString::fromUtf8(name), path) << "UTF-8 as it reads";
+        }
     }
     EXPECT_NE(PathFromNative("/tmp/\xff"), PathFromNative("/tmp/\xfe")) << "no two names share a path";
 }

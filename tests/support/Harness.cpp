@@ -178,7 +178,9 @@ Ownership OwnershipOf(const QString& path) {
 }
 
 Ownership GiveAway(const QString& path, uid_t owner, gid_t group, int mode) {
-    if (::geteuid() == 0) EXPECT_EQ(0, ::chown(QFile::encodeName(path).constData(), owner, group));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(0, ::chown(QFile::encodeName(path).constData(), owner, group));
+    }
     EXPECT_EQ(0, ::chmod(QFile::encodeName(path).constData(), mode_t(mode)));
     return OwnershipOf(path);
 }
