@@ -91,11 +91,17 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     Shape2->setObjectName(QStringLiteral("Shape2"));
     PlaceTw(Shape2, 3915, 1155, 1620, 780);
 
-    auto makeOption = [this](const QString& name, const QString& caption, int top, int width) {
+    // A caption that the font draws wider than its box widens the box, so that it is not cut.
+    auto widenToCaption = [](QWidget* w) {
+        const int needed = w->sizeHint().width() * TwipsPerPixel;
+        if (needed > WidthTw(w)) ResizeTw(w, needed, HeightTw(w));
+    };
+    auto makeOption = [&](const QString& name, const QString& caption, int top, int width) {
         auto* option = new QRadioButton(caption, this);
         option->setObjectName(name);
         option->setFont(Arial(9, Bold));
         PlaceTw(option, 4035, top, width, 255);
+        widenToCaption(option);
         return option;
     };
     F13typemain = makeOption(QStringLiteral("F13typemain"), kMain, 1290, 795);
@@ -107,10 +113,15 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     F13grid->setFont(Arial(9));
     F13grid->setAccessibleName(kEntriesName);
     F13grid->setTabKeyNavigation(false);  // Tab moves on to the next control
+    // The seven columns fill the width beside the vertical scroll bar; the grid's frame takes no column width.
+    F13grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTw(F13grid, 240, 2235, 6180, 3060);
     F13grid->hide();
 
     F13noentries = MakeLabel(this, QStringLiteral("F13noentries"), kNoEntries, 705, 3660, 5145, 285, Arial(12, Bold));
+    F13noentries->setWordWrap(false);
+    ResizeTw(F13noentries, 5145, 285);
+    widenToCaption(F13noentries);
     F13noentries->hide();
 
     F13view = MakeButton(this, QStringLiteral("F13view"), kViewInDetail, 495, 5565, 1700, 420, ButtonColour, font);

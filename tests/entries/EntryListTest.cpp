@@ -299,6 +299,11 @@ TEST_F(EntryList, TheControlsWithoutCaptionsAreNamedAndTheTabOrderRunsAsOnTheScr
     EXPECT_EQ("User", Users()->accessibleName());
     EXPECT_EQ("Entries", Grid()->accessibleName());
     EXPECT_FALSE(Users()->isEditable());
+    // No caption is cut: the options and the no-entries label are as wide as their text needs.
+    for (QWidget* w : {static_cast<QWidget*>(Option("F13typemain")), static_cast<QWidget*>(Option("F13typethunder")),
+                       static_cast<QWidget*>(NoEntries())})
+        EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+    EXPECT_FALSE(NoEntries()->wordWrap()) << "one line";
     QWidget* order[] = {Grid(), Users(), Button("F13view"), Button("F13edit"), Button("F13delete"),
                         Option("F13typemain")};
     for (size_t k = 1; k < std::size(order); ++k) {
