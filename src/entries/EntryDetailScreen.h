@@ -53,6 +53,9 @@ public:
     // The kind of number i (1 to 6) of an entry: for a Thunderball entry five main balls and the thunderball.
     static lottery::BallKind NumberKind(bool thunderballEntry, int i);
 
+    // The Left of the six discs, the same on both screens.
+    static constexpr int DiscLefts[6] = {195, 1260, 2325, 3405, 4470, 5535};
+
 protected:
     virtual void LoadDaysAndNumbers(const store::EntryRow& entry) = 0;
     virtual QWidget* FirstInTabOrder() const = 0;

@@ -46,7 +46,6 @@ constexpr int KeyEnter = 13;
 
 constexpr int kDayLefts[7] = {4575, 4560, 4560, 4560, 4560, 4560, 4560};
 constexpr int kDayTops[7] = {1170, 1485, 1785, 2085, 2400, 2730, 3030};
-constexpr int kDiscLefts[6] = {195, 1260, 2325, 3405, 4470, 5535};
 constexpr int kDiscTops[6] = {3915, 3915, 3915, 3930, 3915, 3930};
 constexpr int kBoxLefts[6] = {300, 1368, 2436, 3504, 4572, 5640};
 
@@ -67,7 +66,7 @@ EntryEditScreen::EntryEditScreen(kit::ScreenHost& host, EntryListScreen& list)
     for (int i = 1; i <= 6; ++i) {
         BallBox& ball = F20num->Add(i, this, lottery::BallKind::Main, QStringLiteral("F20ball(%1)").arg(i),
                                     QStringLiteral("F20num(%1)").arg(i));
-        PlaceTw(ball.Disc(), kDiscLefts[i - 1], kDiscTops[i - 1], 900, 900);
+        PlaceTw(ball.Disc(), DiscLefts[i - 1], kDiscTops[i - 1], 900, 900);
         ball.Box()->setFont(Arial(20.25, Bold));
         PlaceTw(ball.Box(), kBoxLefts[i - 1], 4140, 675, 480);
         ball.SetAccessibleName(kBall.arg(i));

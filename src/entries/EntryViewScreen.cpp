@@ -22,7 +22,6 @@ const QColor kPlayedDay{0, 0, 0};
 const QColor kUnplayedDay{128, 128, 128};
 
 constexpr int kDayTops[7] = {1155, 1480, 1805, 2130, 2455, 2780, 3105};
-constexpr int kDiscLefts[6] = {195, 1260, 2325, 3405, 4470, 5535};
 constexpr int kNumberLefts[6] = {300, 1365, 2430, 3510, 4575, 5640};
 
 }  // namespace
@@ -36,7 +35,7 @@ EntryViewScreen::EntryViewScreen(kit::ScreenHost& host)
     for (int i = 1; i <= 6; ++i) {
         auto* disc = new kit::Shape(kit::Shape::Circle, this);
         disc->setObjectName(QStringLiteral("F19ball(%1)").arg(i));
-        PlaceTw(disc, kDiscLefts[i - 1], 4125, 900, 900);
+        PlaceTw(disc, DiscLefts[i - 1], 4125, 900, 900);
         F19ball[size_t(i)] = disc;
     }
     for (int i = 1; i <= 6; ++i)
