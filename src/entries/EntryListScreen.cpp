@@ -119,8 +119,6 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     F13grid->hide();
 
     F13noentries = MakeLabel(this, QStringLiteral("F13noentries"), kNoEntries, 705, 3660, 5145, 285, Arial(12, Bold));
-    F13noentries->setWordWrap(false);
-    ResizeTw(F13noentries, 5145, 285);
     widenToCaption(F13noentries);
     F13noentries->hide();
 
