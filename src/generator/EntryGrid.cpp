@@ -42,6 +42,7 @@ void FillEntryGrid(kit::Grid& grid, const EntryTable& table, int scrollBarWidth)
     }
     grid.Refresh();
     grid.setVisible(true);
+    grid.scrollToTop();
 }
 
 std::vector<std::array<double, 6>> GridEntries(kit::Grid& grid) {

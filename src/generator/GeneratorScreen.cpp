@@ -8,6 +8,7 @@
 #include "generator/BuildTypes.h"
 #include "generator/EntryBuilders.h"
 #include "generator/EntryGrid.h"
+#include "generator/GeneratorControls.h"
 #include "generator/frmday.h"
 #include "generator/frmnumsel.h"
 #include "kit/Colours.h"
@@ -130,15 +131,16 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
     F26grid->setObjectName(QStringLiteral("F26grid"));
     PlaceTw(F26grid, 240, 4110, 6180, 1575);
     F26grid->setAccessibleName(kGridName);
+    // The seven columns share the width beside the vertical scroll bar; the grid's frame leaves them a few
+    // pixels short, which is no reason to scroll sideways.
+    F26grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     F26store = MakeButton(this, QStringLiteral("F26store"), kStoreEntries, 2512, 5745, 1680, 405, ButtonColour, large);
 
     // Enter presses the button that has the focus.
     for (QPushButton* b : {F26info, F26choose, F26go, F26store}) b->setAutoDefault(true);
 
-    const std::vector<QWidget*> order{F26combo[0], F26combo[1], F26info, F26combo[2], F26text,
-                                      F26choose,   F26go,       F26grid, F26store};
-    for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
+    ChainTabOrder({F26combo[0], F26combo[1], F26info, F26combo[2], F26text, F26choose, F26go, F26grid, F26store});
 
     connect(F26text, &kit::NumberBox::enterPressed, this, [this] { F26text_KeyPress(KeyEnter); });
     connect(F26text, &kit::NumberBox::lostFocus, this, &GeneratorScreen::F26text_LostFocus);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "generator/WrappedCaption.h"
+#include "generator/GeneratorControls.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
@@ -48,20 +48,13 @@ frmday::frmday(store::ModMain& mm, QWidget* parent)
     }
 
     const QFont buttonFont = Arial(12, Bold);
-    auto button = [&](const char* name, const QString& caption, int left, int top, int width, int height) {
-        QPushButton* b =
-            MakeButton(this, QString::fromLatin1(name), caption, left, top, width, height, ButtonColour, buttonFont);
-        b->setAutoDefault(true);
-        WrapCaption(b);
-        return b;
-    };
-    selall = button("selall", kSelectAll, 1980, 705, 960, 630);
-    clear = button("clear", kClearAll, 1980, 1485, 960, 630);
-    store = button("store", kStore, 1125, 2895, 960, 420);
+    selall = PickerButton(this, "selall", kSelectAll, 1980, 705, 960, 630, buttonFont);
+    clear = PickerButton(this, "clear", kClearAll, 1980, 1485, 960, 630, buttonFont);
+    store = PickerButton(this, "store", kStore, 1125, 2895, 960, 420, buttonFont);
 
     std::vector<QWidget*> order(check1.begin(), check1.end());
-    for (QWidget* w : std::initializer_list<QWidget*>{clear, selall, store}) order.push_back(w);
-    for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
+    order.insert(order.end(), {clear, selall, store});
+    ChainTabOrder(order);
 
     connect(selall, &QPushButton::clicked, this, &frmday::selall_Click);
     connect(clear, &QPushButton::clicked, this, &frmday::clear_Click);

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "generator/RandomSource.h"
-#include "generator/WrappedCaption.h"
+#include "generator/GeneratorControls.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Texts.h"
@@ -67,21 +67,15 @@ frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* pa
         connect(box, &QCheckBox::toggled, this, [this, i](bool) { n_Click(i); });
     }
 
-    auto button = [&](const char* name, const QString& caption, int left, int top, int width, int height) {
-        QPushButton* b = MakeButton(this, QString::fromLatin1(name), caption, left, top, width, height, ButtonColour, font);
-        b->setAutoDefault(true);
-        WrapCaption(b);
-        return b;
-    };
-    clear = button("clear", kClearAll, 3765, 870, 1455, 570);
-    Selall = button("Selall", kSelectAll, 3765, 1470, 1455, 570);
-    random = button("random", kRandomSelection, 3765, 2070, 1455, 570);
-    nostore = button("nostore", kGoBack, 3645, 3150, 1695, 540);
-    store = button("store", kStore, 3645, 3720, 1695, 540);
+    clear = PickerButton(this, "clear", kClearAll, 3765, 870, 1455, 570, font);
+    Selall = PickerButton(this, "Selall", kSelectAll, 3765, 1470, 1455, 570, font);
+    random = PickerButton(this, "random", kRandomSelection, 3765, 2070, 1455, 570, font);
+    nostore = PickerButton(this, "nostore", kGoBack, 3645, 3150, 1695, 540, font);
+    store = PickerButton(this, "store", kStore, 3645, 3720, 1695, 540, font);
 
     std::vector<QWidget*> order(n.begin() + 1, n.end());
-    for (QWidget* w : std::initializer_list<QWidget*>{random, clear, Selall, nostore, store}) order.push_back(w);
-    for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
+    order.insert(order.end(), {random, clear, Selall, nostore, store});
+    ChainTabOrder(order);
 
     connect(clear, &QPushButton::clicked, this, &frmnumsel::clear_Click);
     connect(Selall, &QPushButton::clicked, this, &frmnumsel::selall_Click);

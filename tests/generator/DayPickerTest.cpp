@@ -17,19 +17,7 @@ protected:
     // Shows the picker and runs act on it; act closes it through "Store".
     void Run(const std::function<void(QWidget*)>& act) {
         frmday picker(mm);
-        bool acted = false;
-        OnNextModal([&](QWidget* modal) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            act(modal);
-            acted = true;
-            if (modal->isVisible()) {
-                ADD_FAILURE() << "the picker is still open";
-                static_cast<QDialog*>(modal)->done(QDialog::Rejected);
-            }
-        });
-        picker.exec();
-        EXPECT_TRUE(acted);
-        EXPECT_FALSE(picker.isVisible());
+        RunModal(picker, act);
     }
     static QCheckBox* Day(QWidget* picker, int d) { return Find<QCheckBox>(picker, QStringLiteral("check1(%1)").arg(d)); }
     static QPushButton* Button(QWidget* picker, const char* name) { return Find<QPushButton>(picker, name); }
@@ -108,11 +96,7 @@ TEST_F(DayPicker, TheLayoutAndTabOrder) {
 
         ClickOn(Day(picker, 0));
         Day(picker, 0)->setFocus();
-        QStringList order;
-        for (int k = 0; k < 11; ++k) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        const QStringList order = TabWalk(10);
         EXPECT_EQ((QStringList{"check1(0)", "check1(1)", "check1(2)", "check1(3)", "check1(4)", "check1(5)",
                                "check1(6)", "clear", "selall", "store", "check1(0)"}),
                   order);

@@ -208,6 +208,19 @@ TEST_F(GeneratorScreen, RandomBuildsTheWholePartOfTheCount) {
     }
 }
 
+TEST_F(GeneratorScreen, EnterConfirmsTheCountThenPressesGo) {
+    ScriptedMessages messages;
+    Open();
+    p.PickUserAndType("Ann", "Random");
+    Type("4");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(p.Button("F26go"), Focus());
+    messages.Expect(kRandomLines);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(5, p.Grid()->Rows());
+    EXPECT_TRUE(p.Button("F26store")->isVisible());
+}
+
 TEST_F(GeneratorScreen, TheCountIsCheckedBeforeAClickOnGoCanBuild) {
     ScriptedMessages messages;
     Open();
@@ -266,6 +279,7 @@ TEST_F(GeneratorScreen, EachBuildFillsTheGridThenShowsItsDescriptionThenStoreEnt
         const QStringList header{"Entry", "Ball 1", "Ball 2", "Ball 3", "Ball 4", "Ball 5", "Ball 6"};
         for (int col = 1; col <= 7; ++col) EXPECT_EQ(header[col - 1], grid->CellText(0, col));
         EXPECT_TRUE(grid->isColumnHidden(0));
+        EXPECT_EQ(0, grid->rowAt(0)) << "the grid shows its first rows";
         const int width = int(std::lround((6180.0 - p.Main().Vars().mScrollBarWidth) / 7));
         for (int col = 1; col <= 7; ++col) {
             EXPECT_FALSE(grid->isColumnHidden(col));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,34 @@ inline generator::ChosenNumberList Chosen(std::vector<int> numbers) {
     generator::ChosenNumberList chosen{};
     for (size_t k = 0; k < numbers.size(); ++k) chosen[k + 1] = numbers[k];
     return chosen;
+}
+
+// The names of the widgets the focus stands on, from the one that has it, over that many presses of Tab.
+inline QStringList TabWalk(int presses) {
+    QStringList names;
+    for (int k = 0; k <= presses && QApplication::focusWidget(); ++k) {
+        names << QApplication::focusWidget()->objectName();
+        if (k < presses) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
+// Shows one of the program's own dialogs modally and runs act on it while it is shown; act closes it (a
+// dialog left open fails the test and is closed).
+inline void RunModal(QDialog& dialog, const std::function<void(QWidget*)>& act) {
+    bool acted = false;
+    OnNextModal([&](QWidget* modal) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        act(modal);
+        acted = true;
+        if (modal->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+        }
+    });
+    dialog.exec();
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // A data folder in the current directory, and the program started on it.

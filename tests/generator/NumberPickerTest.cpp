@@ -22,19 +22,7 @@ protected:
     void Run(int wanted, const std::function<void(QWidget*)>& act) {
         mm.NumbersToChoose = qint16(wanted);
         frmnumsel picker(mm, random);
-        bool acted = false;
-        OnNextModal([&](QWidget* modal) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            act(modal);
-            acted = true;
-            if (modal->isVisible()) {
-                ADD_FAILURE() << "the picker is still open";
-                static_cast<QDialog*>(modal)->done(QDialog::Rejected);
-            }
-        });
-        picker.exec();
-        EXPECT_TRUE(acted);
-        EXPECT_FALSE(picker.isVisible());
+        RunModal(picker, act);
     }
     static QCheckBox* Box(QWidget* picker, int i) { return Find<QCheckBox>(picker, QStringLiteral("n(%1)").arg(i)); }
     static QPushButton* Button(QWidget* picker, const char* name) { return Find<QPushButton>(picker, name); }
@@ -203,11 +191,7 @@ TEST_F(NumberPicker, TheLayoutAndTabOrder) {
         ClickOn(Box(picker, 1));  // "Store" shows only at two ticks
         ClickOn(Box(picker, 2));
         Box(picker, 1)->setFocus();
-        QStringList order;
-        for (int k = 0; k < 55; ++k) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        const QStringList order = TabWalk(54);
         QStringList expected;
         for (int i = 1; i <= 49; ++i) expected << QStringLiteral("n(%1)").arg(i);
         expected << "random" << "clear" << "Selall" << "nostore" << "store" << "n(1)";
