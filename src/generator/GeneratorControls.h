@@ -10,9 +10,9 @@ class QWidget;
 // What the generator's windows share in how their controls are made.
 namespace generator {
 
-// A captioned button of the picker dialogs, placed in twips: the program's button face, Enter pressing it
-// while it has the focus, and the caption wrapping onto a second line when the button is narrower than it
-// ("Go Back Without Storing", "Select All" in large type).
+// A captioned button of the picker dialogs, placed in twips, with the program's button face, whose caption
+// wraps onto a second line when the button is narrower than it ("Go Back Without Storing", "Select All" in
+// large type).
 QPushButton* PickerButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                           int height, const QFont& font);
 

@@ -137,9 +137,6 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
 
     F26store = MakeButton(this, QStringLiteral("F26store"), kStoreEntries, 2512, 5745, 1680, 405, ButtonColour, large);
 
-    // Enter presses the button that has the focus.
-    for (QPushButton* b : {F26info, F26choose, F26go, F26store}) b->setAutoDefault(true);
-
     ChainTabOrder({F26combo[0], F26combo[1], F26info, F26combo[2], F26text, F26choose, F26go, F26grid, F26store});
 
     connect(F26text, &kit::NumberBox::enterPressed, this, [this] { F26text_KeyPress(KeyEnter); });

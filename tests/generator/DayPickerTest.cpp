@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "GeneratorTestSupport.h"
 #include "generator/frmday.h"
 #include "kit/Twips.h"
@@ -11,6 +13,20 @@ using generator::frmday;
 namespace {
 
 const char* const kDays[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+// The lines of text a button shows: the bands of rows holding dark pixels inside its edges.
+int CaptionLines(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        bool dark = false;
+        for (int x = 4; x < image.width() - 4 && !dark; ++x) dark = qGray(image.pixel(x, y)) < 64;
+        if (dark && !inBand) ++bands;
+        inBand = dark;
+    }
+    return bands;
+}
 
 class DayPicker : public ::testing::Test {
 protected:
@@ -90,6 +106,8 @@ TEST_F(DayPicker, TheLayoutAndTabOrder) {
             EXPECT_EQ(tops[d], kit::TopTw(Day(picker, d)));
         }
         EXPECT_EQ("Select All", Button(picker, "selall")->text());
+        EXPECT_EQ(2, CaptionLines(Button(picker, "selall"))) << "the caption wraps in the narrow button";
+        EXPECT_EQ(1, CaptionLines(Button(picker, "store")));
         EXPECT_EQ("Clear All", Button(picker, "clear")->text());
         EXPECT_EQ("Store", Button(picker, "store")->text());
         EXPECT_EQ(nullptr, picker->findChild<QPushButton*>("cancel"));
