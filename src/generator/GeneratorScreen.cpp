@@ -82,7 +82,6 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
 
     labeltitle = MakeLabel(this, QStringLiteral("labeltitle(24)"), kTitle, 1455, 90, 3795, 330, Arial(14.25, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
-    labeltitle->setWordWrap(false);
     for (int k = 0; k < 6; ++k) {
         Line[size_t(k)] = new kit::Line(this, 210, kLineYs[k], k == 0 ? 6390 : 6405, kLineYs[k]);
         Line[size_t(k)]->setObjectName(QStringLiteral("Line(%1)").arg(k));
@@ -96,7 +95,6 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
     Label[8] = MakeLabel(this, QStringLiteral("Label(8)"), QString(), 3300, 1650, 2850, 240, font, centred);
     Label[9] = MakeLabel(this, QStringLiteral("Label(9)"), QString(), 3420, 2070, 2610, 240, font, centred);
     Label[12] = MakeLabel(this, QStringLiteral("Label(12)"), kNoNumbersNeeded, 3810, 3060, 1920, 240, font, centred);
-    for (int k : {8, 9, 12}) Label[size_t(k)]->setWordWrap(false);
 
     const int listTops[3] = {660, 1230, 2385};
     const QString listNames[3] = {kUserListName, kBuildTypeListName, kOptionListName};
