@@ -4,11 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QtDebug>
 
 #include "kit/Colours.h"
+#include "kit/CommandButton.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "app/Startup.h"
@@ -48,34 +47,10 @@ const QString kImportNotStored =
     QStringLiteral("The import did not happen: the chosen file could not be put in place of the database.");
 const QString kFilesAsTheyWere = QStringLiteral("The database files are as they were.");
 
-// Lets a captioned button's caption wrap onto a second line when the button is too narrow for it, as the
-// dialog's two-line captions need; the button keeps the look MakeButton gives it.
-class WrappedCaption : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (!button || event->type() != QEvent::Paint) return false;
-        QStylePainter painter(button);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.features = QStyleOptionButton::None;
-        if (button->isDown()) option.state |= QStyle::State_Sunken;
-        painter.drawControl(QStyle::CE_PushButton, option);
-        QRect area = button->rect().adjusted(3, 2, -3, -2);
-        if (button->isDown()) area.translate(1, 1);
-        painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
-        return true;
-    }
-};
-
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height, const QFont& font) {
     QPushButton* b = MakeButton(parent, name, caption, left, top, width, height, ButtonColour, font);
-    b->installEventFilter(new WrappedCaption(b));
+    qobject_cast<CommandButton*>(b)->SetWrapCaption(true);  // the two-line captions of the dialog
     return b;
 }
 

@@ -3,10 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "kit/Colours.h"
+#include "kit/CommandButton.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "kit/Texts.h"
@@ -24,30 +23,11 @@ const QString kAddNewDraw = QStringLiteral("Add New Draw");
 const QString kOverwriteExistingDraw = QStringLiteral("Overwrite Existing Draw");
 const QString kCancel = QStringLiteral("Cancel");
 
-// A captioned button whose caption wraps onto a second line when it is wider than the button.
-class WrappingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(area.adjusted(2, 0, -2, 0), int(Qt::AlignCenter | Qt::TextWordWrap), text());
-    }
-};
-
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* b = new WrappingButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(kit::Arial(8.25, kit::Bold));
-    kit::PlaceTw(b, left, 1080, 1335, 615);
-    kit::SetButtonFace(b, kit::ButtonColour);
+    QPushButton* b = kit::MakeButton(parent, name, caption, left, 1080, 1335, 615, kit::ButtonColour,
+                                     kit::Arial(8.25, kit::Bold));
+    // "Overwrite Existing Draw" takes two lines.
+    qobject_cast<kit::CommandButton*>(b)->SetWrapCaption(true);
     return b;
 }
 
