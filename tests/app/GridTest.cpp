@@ -23,6 +23,12 @@ protected:
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
+    Qt::Alignment CellAlignment(int modelRow, int col) const {
+        return Qt::Alignment(grid.model()->index(modelRow, col).data(Qt::TextAlignmentRole).toInt());
+    }
+    Qt::Alignment HeaderAlignment(int col) const {
+        return Qt::Alignment(grid.model()->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+    }
     QPoint RowCentre(int row) const {
         return QPoint(grid.columnViewportPosition(1) + 5, grid.rowViewportPosition(row - 1) + grid.rowHeight(0) / 2);
     }
@@ -33,11 +39,11 @@ TEST_F(GridTest, RowZeroIsTheHeaderAndCellsAreAddressedByRowAndCol) {
     grid.SetRow(0);
     grid.SetCol(2);
     EXPECT_EQ("0,2", grid.Text());
-    EXPECT_EQ("0,2", grid.horizontalHeaderItem(2)->text());
+    EXPECT_EQ("0,2", grid.model()->headerData(2, Qt::Horizontal).toString());
     grid.SetRow(3);
     grid.SetCol(1);
     EXPECT_EQ("3,1", grid.Text());
-    EXPECT_EQ("3,1", grid.item(2, 1)->text());
+    EXPECT_EQ("3,1", grid.model()->index(2, 1).data().toString());
     EXPECT_EQ(8, grid.Rows());
 }
 
@@ -45,16 +51,16 @@ TEST_F(GridTest, AlignmentOfColumnZeroAndItsHeaderFollowTheirOwnSettings) {
     grid.SetColAlignment(-1, 4);
     grid.SetColAlignment(0, 7);
     grid.SetFixedAlignment(0, 4);
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(0)->textAlignment());
-    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(0, 0)->textAlignment());
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.item(4, 0 + 1)->textAlignment());
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(2)->textAlignment());
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, HeaderAlignment(0));
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, CellAlignment(0, 0));
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, CellAlignment(4, 0 + 1));
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, HeaderAlignment(2));
     // Cells written after the setting take it too.
     grid.SetRows(10);
     grid.SetRow(9);
     grid.SetCol(0);
     grid.SetText("new");
-    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(8, 0)->textAlignment());
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, CellAlignment(8, 0));
 }
 
 TEST_F(GridTest, ADragUpwardsReadsRowWhereItBeganAndRowSelWhereItEnded) {
@@ -89,17 +95,18 @@ TEST_F(GridTest, AFillEndsWithTheFirstDataRowSelected) {
     grid.SetColSel(2);
     EXPECT_EQ(1, grid.Row());
     EXPECT_EQ(1, grid.RowSel());
-    const auto ranges = grid.selectedRanges();
+    const QItemSelection ranges = grid.selectionModel()->selection();
     ASSERT_EQ(1, ranges.size());
-    EXPECT_EQ(0, ranges[0].topRow());
-    EXPECT_EQ(0, ranges[0].leftColumn());
-    EXPECT_EQ(2, ranges[0].rightColumn());
+    EXPECT_EQ(0, ranges[0].top());
+    EXPECT_EQ(0, ranges[0].bottom());
+    EXPECT_EQ(0, ranges[0].left());
+    EXPECT_EQ(2, ranges[0].right());
 }
 
 TEST_F(GridTest, RowsOneLeavesTheHeaderAndGrowingAgainGivesEmptyRows) {
     grid.SetRows(1);
     EXPECT_EQ(1, grid.Rows());
-    EXPECT_EQ(0, grid.rowCount());
+    EXPECT_EQ(0, grid.model()->rowCount());
     grid.SetRow(0);
     grid.SetCol(0);
     EXPECT_EQ("0,0", grid.Text()) << "the header row stays";
@@ -134,9 +141,9 @@ TEST_F(GridTest, CellBackColorColoursOnlyTheCurrentCell) {
     grid.SetRow(2);
     grid.SetCol(0);
     grid.SetCellBackColor(QColor(91, 116, 215));
-    EXPECT_EQ(QColor(91, 116, 215), grid.item(1, 0)->background().color());
-    EXPECT_EQ(Qt::NoBrush, grid.item(1, 1)->background().style());
-    EXPECT_EQ(Qt::NoBrush, grid.item(2, 0)->background().style());
+    EXPECT_EQ(QColor(91, 116, 215), grid.model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_FALSE(grid.model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(grid.model()->index(2, 0).data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(GridTest, TheUserCannotEditCells) {

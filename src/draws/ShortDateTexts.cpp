@@ -1,0 +1,75 @@
+#include "draws/ShortDateTexts.h"
+
+#include "store/Rows.h"
+
+namespace draws {
+
+ShortDateTexts::ShortDateTexts(const QLocale& locale) : mLocale(locale) {
+    mDirect = mLocale.zeroDigit() == QLatin1String("0") && ReadFormat(mLocale.dateFormat(QLocale::ShortFormat));
+}
+
+bool ShortDateTexts::ReadFormat(const QString& format) {
+    QString literal;
+    for (qsizetype k = 0; k < format.size();) {
+        const QChar c = format[k];
+        if (c == QLatin1Char('\'')) return false;  // quoted text: left to the locale
+        if (!c.isLetter()) {
+            literal += c;
+            ++k;
+            continue;
+        }
+        qsizetype n = 1;
+        while (k + n < format.size() && format[k + n] == c) ++n;
+        Part part;
+        if (c == QLatin1Char('d') && n <= 2)
+            part = n == 1 ? Part::Day : Part::Day2;
+        else if (c == QLatin1Char('M') && n <= 2)
+            part = n == 1 ? Part::Month : Part::Month2;
+        else if (c == QLatin1Char('y') && (n == 2 || n == 4))
+            part = n == 2 ? Part::Year2 : Part::Year4;
+        else
+            return false;  // names, eras and the like: left to the locale
+        if (!literal.isEmpty()) mPieces.push_back({Part::Literal, literal});
+        literal.clear();
+        mPieces.push_back({part, {}});
+        k += n;
+    }
+    if (!literal.isEmpty()) mPieces.push_back({Part::Literal, literal});
+    return true;
+}
+
+namespace {
+
+void AppendNumber(QString& text, int value, int digits) {
+    if (digits == 2 && value < 10) text += QLatin1Char('0');
+    text += QString::number(value);
+}
+
+}  // namespace
+
+QString ShortDateTexts::Text(const QDate& date) const {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!mDirect || !date.isValid() || year < 1000 || year > 9999) return mLocale.toString(date, QLocale::ShortFormat);
+    QString text;
+    text.reserve(12);
+    for (const Piece& p : mPieces) {
+        switch (p.part) {
+            case Part::Literal: text += p.literal; break;
+            case Part::Day: AppendNumber(text, day, 1); break;
+            case Part::Day2: AppendNumber(text, day, 2); break;
+            case Part::Month: AppendNumber(text, month, 1); break;
+            case Part::Month2: AppendNumber(text, month, 2); break;
+            case Part::Year2: AppendNumber(text, year % 100, 2); break;
+            case Part::Year4: AppendNumber(text, year, 4); break;
+        }
+    }
+    return text;
+}
+
+QString ShortDateTexts::Text(const QVariant& stored) const {
+    if (stored.typeId() == QMetaType::QDate) return Text(stored.toDate());
+    return store::TextValue(stored);
+}
+
+}  // namespace draws
