@@ -173,6 +173,7 @@ Grid::Grid(int columns, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab goes on to the next control
     mCells->SetQuiet(!isVisible());
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { OnUserCurrentChanged(current); });
