@@ -156,8 +156,9 @@ void DrawListScreen::Fill(const Half& half, bool header) {
     } else {
         grid.hide();
         if (header) {
-            grid.SetRows(2);
-            grid.SetRowTexts(0, std::span(half.headers, size_t(half.lastColumn) + 1));
+            std::array<QString, kColumns> texts;
+            std::copy_n(half.headers, half.lastColumn + 1, texts.begin());
+            grid.SetRowTexts(0, std::span(texts.data(), size_t(half.lastColumn) + 1));
         }
         WriteRows(half);
         grid.show();
@@ -169,15 +170,15 @@ void DrawListScreen::Fill(const Half& half, bool header) {
 }
 
 // Grid row i from the i-th row of the list, column c from the list's column c + 1: the date in the short
-// format, then the day and the balls as stored. The grid grows to the list's rows before they are written;
-// the list ends after its last row.
+// format, then the day and the balls as stored. The grid takes the list's number of rows at once (rather than
+// growing by one row for each, which ends the same), and the list ends after its last row.
 void DrawListScreen::WriteRows(const Half& half) {
     kit::Grid& grid = *half.grid;
     store::Recordset& list = *half.list;
     const ShortDateTexts dates;
     grid.SetRows(list.RecordCount() + 1);
     std::array<QString, kColumns> cells;
-    const auto written = std::span<const QString>(cells.data(), size_t(half.lastColumn) + 1);
+    const auto written = std::span<QString>(cells.data(), size_t(half.lastColumn) + 1);
     int row = 1;
     for (list.MoveFirst(); !list.IsEOF(); list.MoveNext(), ++row) {
         cells[0] = dates.Text(list.Fields(store::MainCol::Date));

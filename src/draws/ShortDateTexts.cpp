@@ -40,9 +40,16 @@ bool ShortDateTexts::ReadFormat(const QString& format) {
 
 namespace {
 
+// A number from 0 to 9999 in at least that many digits, without making a text for it.
 void AppendNumber(QString& text, int value, int digits) {
-    if (digits == 2 && value < 10) text += QLatin1Char('0');
-    text += QString::number(value);
+    char reversed[4];
+    int n = 0;
+    do {
+        reversed[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 4);
+    while (n < digits) reversed[n++] = '0';
+    while (n > 0) text += QLatin1Char(reversed[--n]);
 }
 
 }  // namespace

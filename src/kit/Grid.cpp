@@ -94,11 +94,11 @@ void GridCells::SetText(int row, int col, const QString& text) {
     Changed(row, col, col);
 }
 
-void GridCells::SetRowTexts(int row, std::span<const QString> texts) {
+void GridCells::SetRowTexts(int row, std::span<QString> texts) {
     if (row < 0 || row > mDataRows || texts.empty()) return;
     const size_t n = std::min(texts.size(), size_t(mCols));
     QString* to = row == 0 ? mHeader.data() : mCells.data() + size_t(row - 1) * size_t(mCols);
-    std::copy_n(texts.begin(), n, to);
+    std::move(texts.begin(), texts.begin() + qsizetype(n), to);
     Changed(row, 0, int(n) - 1);
 }
 
@@ -268,7 +268,7 @@ void Grid::SetText(const QString& text) {
     mCells->SetText(mRow, mCol, text);
 }
 
-void Grid::SetRowTexts(int row, std::span<const QString> texts) {
+void Grid::SetRowTexts(int row, std::span<QString> texts) {
     mCells->SetQuiet(!isVisible());
     mCells->SetRowTexts(row, texts);
 }

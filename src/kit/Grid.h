@@ -46,8 +46,8 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     // Writes the cells of one row from column 0 on, as many as given: the same as setting Row, then Col and
-    // Text for each cell, without moving the current cell.
-    void SetRowTexts(int row, std::span<const QString> texts);
+    // Text for each cell, without moving the current cell. The texts are moved into the cells.
+    void SetRowTexts(int row, std::span<QString> texts);
 
     void SetColWidth(int col, int twips);  // col -1: every column; 0 twips hides the column
     void SetColAlignment(int col, int alignment);
@@ -98,7 +98,7 @@ public:
     void SetRows(int rows);
     const QString& Text(int row, int col) const;
     void SetText(int row, int col, const QString& text);
-    void SetRowTexts(int row, std::span<const QString> texts);
+    void SetRowTexts(int row, std::span<QString> texts);
     Qt::Alignment Alignment(int row, int col) const;
     void SetColAlignment(int col, int code);
     void SetFixedAlignment(int col, int code);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTest>
 
 #include "kit/Grid.h"
@@ -153,6 +155,132 @@ TEST_F(GridTest, TheUserCannotEditCells) {
     QTest::keyClicks(&grid, "zz");
     EXPECT_EQ("1,1", grid.CellText(1, 1));
     EXPECT_EQ("1,0", grid.CellText(1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A grid of three columns and rows rows, each cell "r,c", written while it is hidden, as the fills do.
+void FillHidden(Grid& grid, int rows) {
+    grid.hide();
+    grid.SetRows(rows);
+    for (int r = 1; r < rows; ++r) {
+        QString cells[3] = {QStringLiteral("%1,0").arg(r), QStringLiteral("%1,1").arg(r), QStringLiteral("%1,2").arg(r)};
+        grid.SetRowTexts(r, cells);
+    }
+}
+
+TEST(GridFillTest, CellsAndSelectionWrittenWhileHiddenShowWhenTheGridShowsAgain) {
+    QWidget window;
+    window.resize(400, 300);
+    Grid grid(3, &window);
+    grid.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid.SetRows(4);
+    grid.SetRow(1);
+    grid.SetCol(0);
+    grid.SetText("old");
+    QApplication::processEvents();
+
+    FillHidden(grid, 5000);
+    grid.SetRow(2);
+    grid.SetCol(1);
+    grid.SetText("written");
+    grid.show();
+    grid.SetCol(0);
+    grid.SetRow(3);
+    grid.SetColSel(2);
+    QApplication::processEvents();
+    EXPECT_EQ(5000, grid.Rows());
+    EXPECT_EQ("1,0", grid.CellText(1, 0));
+    EXPECT_EQ("written", grid.CellText(2, 1));
+    EXPECT_EQ("4999,2", grid.CellText(4999, 2));
+    EXPECT_EQ(3, grid.Row());
+    EXPECT_EQ(3, grid.RowSel());
+    const QItemSelection selected = grid.selectionModel()->selection();
+    ASSERT_EQ(1, selected.size());
+    EXPECT_EQ(2, selected[0].top());
+    EXPECT_EQ(2, selected[0].bottom());
+    EXPECT_EQ(2, selected[0].right());
+
+    // The cells show as in a grid given the same cells from the start.
+    Grid fresh(3, &window);
+    fresh.setGeometry(grid.geometry());
+    FillHidden(fresh, 5000);
+    fresh.SetRow(2);
+    fresh.SetCol(1);
+    fresh.SetText("written");
+    fresh.show();
+    fresh.SetCol(0);
+    fresh.SetRow(3);
+    fresh.SetColSel(2);
+    fresh.raise();
+    QApplication::processEvents();
+    // Neither draws the focus frame of the current cell.
+    grid.setFocusPolicy(Qt::NoFocus);
+    fresh.setFocusPolicy(Qt::NoFocus);
+    grid.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh.viewport()->grab().toImage(), grid.viewport()->grab().toImage());
+}
+
+TEST(GridFillTest, ASelectionMadeFromCodeBeforeTheGridFirstShowsIsShownWithIt) {
+    QWidget window;
+    Grid grid(3, &window);
+    FillHidden(grid, 10);
+    grid.show();  // its window is not shown yet
+    grid.SetCol(0);
+    grid.SetRow(1);
+    grid.SetColSel(2);
+    EXPECT_EQ(1, grid.Row());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QItemSelection selected = grid.selectionModel()->selection();
+    ASSERT_EQ(1, selected.size());
+    EXPECT_EQ(0, selected[0].top());
+    EXPECT_EQ(0, selected[0].left());
+    EXPECT_EQ(2, selected[0].right());
+    EXPECT_EQ(0, grid.currentIndex().row());
+}
+
+TEST(GridFillTest, ShrinkingDropsTheRowsWithTheirColoursAndWidthsReadBackInTwips) {
+    Grid grid(3);
+    grid.SetRows(6);
+    grid.SetRow(5);
+    grid.SetCol(2);
+    grid.SetCellBackColor(Qt::red);
+    grid.SetText("x");
+    EXPECT_EQ(QColor(Qt::red), grid.CellBackColour(5, 2));
+    grid.SetRows(3);
+    EXPECT_EQ(2, grid.Row());
+    grid.SetRows(6);
+    EXPECT_FALSE(grid.CellBackColour(5, 2).isValid());
+    EXPECT_EQ("", grid.CellText(5, 2));
+    grid.SetColWidth(-1, 639);
+    grid.SetColWidth(0, 840);
+    EXPECT_EQ(840, grid.ColWidthTw(0));
+    EXPECT_EQ(639, grid.ColWidthTw(2));
+    EXPECT_EQ(43, grid.columnWidth(2));
+    grid.SetRow(0);
+    grid.SetCol(1);
+    grid.SetText("head");
+    EXPECT_EQ("head", grid.CellText(0, 1));
+    EXPECT_EQ("head", grid.model()->headerData(1, Qt::Horizontal).toString());
+}
+
+TEST(GridFillTest, TabLeavesTheGridForTheNextControl) {
+    QWidget window;
+    auto* grid = new Grid(3, &window);
+    auto* next = new QPushButton("next", &window);
+    next->move(0, 250);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid->SetRows(4);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(next, QApplication::focusWidget());
 }
 
 }  // namespace
