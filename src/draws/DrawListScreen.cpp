@@ -51,7 +51,7 @@ kit::Grid* MakeGrid(QWidget* parent, const QString& name, const QString& caption
     auto* grid = new kit::Grid(kColumns, parent);
     grid->setObjectName(name);
     grid->setAccessibleName(caption);
-    grid->setFont(kit::Arial(8.25));
+    grid->setFont(kit::Arial(7.5));  // a short date fits the date column
     kit::PlaceTw(grid, 255, top, 6135, 2055);
     return grid;
 }

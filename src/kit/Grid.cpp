@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <algorithm>
 
 #include "kit/Twips.h"
@@ -160,8 +161,25 @@ void GridCells::Announce() {
 
 // The grid.
 
+namespace {
+
+// The look of the grid: the application's style, with cell texts one pixel from the cell's edges, as narrow
+// columns need.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 Grid::Grid(int columns, QWidget* parent)
     : QTableView(parent), mCells(new GridCells(columns, this)), mColWidthTw(size_t(columns), 0) {
+    auto* style = new GridStyle;
+    style->setParent(this);
+    setStyle(style);
     setModel(mCells);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
