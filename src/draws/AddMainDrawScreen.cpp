@@ -146,7 +146,7 @@ void AddMainDrawScreen::F6Store_Click() {
     store::ModMain& mm = mHost.Mm();
 
     // 1. Check: every value 1 to 49, and no two the same.
-    if (!lottery::AllInRangeAndDistinct(F6MBall1->Values(0, 6), lottery::MainBallMax)) {
+    if (!MainDrawValid(*F6MBall1)) {
         kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }

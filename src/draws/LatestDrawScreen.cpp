@@ -27,7 +27,20 @@ constexpr std::array<int, 7> kMainNumberLeft{5700, 375, 1230, 2055, 2910, 3720, 
 constexpr std::array<int, 6> kThunderDiscLeft{5205, 735, 1560, 2400, 3225, 4065};
 constexpr std::array<int, 6> kThunderNumberLeft{5295, 825, 1650, 2490, 3315, 4155};
 
-bool Empty(const store::Recordset& rs) { return rs.IsBOF() && rs.IsEOF(); }
+// An empty list: the cover is brought to the front over its block, with the notice in front of it, and false.
+// Otherwise the cover goes to the back, the notice is hidden and the list stands on its first row.
+bool Uncover(store::Recordset& list, kit::Shape* cover, QLabel* notice) {
+    if (list.IsBOF() && list.IsEOF()) {
+        cover->raise();
+        notice->show();
+        notice->raise();
+        return false;
+    }
+    cover->lower();
+    notice->hide();
+    list.MoveFirst();
+    return true;
+}
 
 kit::Shape* Outline(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* box = new kit::Shape(kit::Shape::RoundedRectangle, parent);
@@ -105,15 +118,7 @@ void LatestDrawScreen::SetupLatestDrawScreen() {
 
 void LatestDrawScreen::ShowMainBlock() {
     store::Recordset& list = *mHost.Mm().UkMainListRs;
-    if (Empty(list)) {
-        blankshapem->raise();
-        Label4->show();
-        Label4->raise();
-        return;
-    }
-    blankshapem->lower();
-    Label4->hide();
-    list.MoveFirst();
+    if (!Uncover(list, blankshapem, Label4)) return;
     const store::MainDrawRow draw = store::MainDrawRow::Current(list);
     F8Mdate->setText(LongDateText(draw.date));
     for (int i = 1; i <= 6; ++i) F8Mball[size_t(i)].Show(PlainNumberText(draw.balls[size_t(i - 1)]), true);
@@ -124,15 +129,7 @@ void LatestDrawScreen::ShowMainBlock() {
 
 void LatestDrawScreen::ShowThunderballBlock() {
     store::Recordset& list = *mHost.Mm().UkThunderListRs;
-    if (Empty(list)) {
-        blankshapet->raise();
-        Label5->show();
-        Label5->raise();
-        return;
-    }
-    blankshapet->lower();
-    Label5->hide();
-    list.MoveFirst();
+    if (!Uncover(list, blankshapet, Label5)) return;
     const store::ThunderballDrawRow draw = store::ThunderballDrawRow::Current(list);
     F8Tdate->setText(LongDateText(draw.date));
     for (int i = 1; i <= 5; ++i) F8Tball[size_t(i)].Show(PlainNumberText(draw.balls[size_t(i - 1)]), false);

@@ -6,6 +6,7 @@
 #include "draws/DrawListScreen.h"
 #include "draws/DrawLists.h"
 #include "draws/DrawSelection.h"
+#include "draws/DrawStore.h"
 #include "draws/DrawTexts.h"
 #include "draws/EditedDraw.h"
 #include "draws/SelectOnFocus.h"
@@ -154,7 +155,7 @@ void MainDrawEditScreen::F16save_Click() {
     store::ModMain& mm = mHost.Mm();
 
     // 1 and 2. The whole screen: seven values 1 to 49, no two the same.
-    if (!lottery::AllInRangeAndDistinct(F16number->Values(0, 6), lottery::MainBallMax)) {
+    if (!MainDrawValid(*F16number)) {
         kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + PressSaveChangesAgain);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "draws/DrawListScreen.h"
 #include "draws/DrawSelection.h"
+#include "draws/DrawStore.h"
 #include "draws/DrawTexts.h"
 #include "draws/EditedDraw.h"
 #include "draws/SelectOnFocus.h"
@@ -144,10 +145,7 @@ void ThunderballDrawEditScreen::F17save_Click() {
 
     // 1 and 2. The thunderball 1 to 14; the five balls 1 to 34 and all different; the thunderball may equal a
     // ball.
-    const double thunderball = (*F17number)[0].Value();
-    const bool error = !(thunderball >= 1 && thunderball <= lottery::ThunderballMax) ||
-                       !lottery::AllInRangeAndDistinct(F17number->Values(1, 5), lottery::ThunderMainBallMax);
-    if (error) {
+    if (!ThunderballDrawValid(*F17number)) {
         kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + PressSaveChangesAgain);
         return;
     }

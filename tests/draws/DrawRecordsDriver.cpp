@@ -76,6 +76,20 @@ void DrawRecords::OpenList() {
     EXPECT_TRUE(Panel(10)->isVisible());
 }
 
+QStringList DrawRecords::Numbers(int screen, const QString& pattern, int count) const {
+    QStringList numbers;
+    for (int i = 1; i < count; ++i) numbers << Get<QLabel>(screen, pattern.arg(i))->text();
+    numbers << Get<QLabel>(screen, pattern.arg(0))->text();
+    return numbers;
+}
+
+std::vector<std::string> DrawRecords::DiscFills(int screen, const QString& pattern, int count) const {
+    std::vector<std::string> fills;
+    for (int i = 1; i < count; ++i) fills.push_back(Get<kit::Shape>(screen, pattern.arg(i))->Fill().name().toStdString());
+    fills.push_back(Get<kit::Shape>(screen, pattern.arg(0))->Fill().name().toStdString());
+    return fills;
+}
+
 kit::Grid* DrawRecords::MainGrid() const { return Get<kit::Grid>(10, "F10Grid1"); }
 kit::Grid* DrawRecords::ThunderballGrid() const { return Get<kit::Grid>(10, "F10Grid2"); }
 

@@ -58,6 +58,11 @@ public:
     void OpenSingle();
     void OpenList();
 
+    // The numbers shown on the labels, and the fills of the discs, named by pattern ("F8Mnumber(%1)"): 1 to
+    // count - 1, then 0 (the bonus or the thunderball).
+    QStringList Numbers(int screen, const QString& pattern, int count) const;
+    std::vector<std::string> DiscFills(int screen, const QString& pattern, int count) const;
+
     kit::Grid* MainGrid() const;
     kit::Grid* ThunderballGrid() const;
     // The text of each data row of a grid, columns 0 to last.

@@ -34,18 +34,10 @@ std::vector<StoredDraw> ThunderballDraws() {
 struct Detail {
     Detail() : d(InsertMainDraws(MainDraws()) + InsertThunderballDraws(ThunderballDraws())) { d.OpenList(); }
     QStringList Numbers(int screen, int count) const {
-        const QString pattern = screen == 14 ? QStringLiteral("F14number(%1)") : QStringLiteral("F15number(%1)");
-        QStringList numbers;
-        for (int i = 1; i < count; ++i) numbers << d.Get<QLabel>(screen, pattern.arg(i))->text();
-        numbers << d.Get<QLabel>(screen, pattern.arg(0))->text();
-        return numbers;
+        return d.Numbers(screen, screen == 14 ? QStringLiteral("F14number(%1)") : QStringLiteral("F15number(%1)"), count);
     }
     std::vector<std::string> Discs(int screen, int count) const {
-        const QString pattern = screen == 14 ? QStringLiteral("F14ball(%1)") : QStringLiteral("F15ball(%1)");
-        std::vector<std::string> colours;
-        for (int i = 1; i < count; ++i) colours.push_back(Name(d.Get<kit::Shape>(screen, pattern.arg(i))->Fill()));
-        colours.push_back(Name(d.Get<kit::Shape>(screen, pattern.arg(0))->Fill()));
-        return colours;
+        return d.DiscFills(screen, screen == 14 ? QStringLiteral("F14ball(%1)") : QStringLiteral("F15ball(%1)"), count);
     }
     QString Text(int screen, const char* name) const { return d.Get<QLabel>(screen, name)->text(); }
     void View(bool main) { ClickOn(d.Get<QPushButton>(10, main ? "F10mainviewbutton" : "F10thunderviewbutton")); }

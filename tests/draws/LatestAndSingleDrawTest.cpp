@@ -44,20 +44,6 @@ bool InFrontOf(QWidget* a, QWidget* b) {
     return stack.indexOf(a) > stack.indexOf(b);
 }
 
-QStringList Numbers(const DrawRecords& d, int screen, const QString& pattern, int count) {
-    QStringList numbers;
-    for (int i = 1; i < count; ++i) numbers << d.Get<QLabel>(screen, pattern.arg(i))->text();
-    numbers << d.Get<QLabel>(screen, pattern.arg(0))->text();
-    return numbers;
-}
-
-std::vector<std::string> DiscColours(const DrawRecords& d, int screen, const QString& pattern, int count) {
-    std::vector<std::string> colours;
-    for (int i = 1; i < count; ++i) colours.push_back(Name(d.Get<kit::Shape>(screen, pattern.arg(i))->Fill()));
-    colours.push_back(Name(d.Get<kit::Shape>(screen, pattern.arg(0))->Fill()));
-    return colours;
-}
-
 const std::vector<std::string> kBandsOfTheNewestDraw{Name(White),      Name(LightBlue),   Name(Pink),
                                                      Name(LightGreen), Name(LightYellow), Name(LightYellow),
                                                      Name(White)};
@@ -67,15 +53,15 @@ TEST(LatestDrawTest, ShowsTheFirstRowOfEachListWithPlainNumbersBandColoursAndOne
     ScriptedMessages none;
     d.OpenLatest();
     EXPECT_EQ("Saturday, 10 October 2015", d.Get<QLabel>(8, "F8Mdate")->text().toStdString());
-    EXPECT_EQ((QStringList{"4", "15", "23", "31", "42", "49", "9"}), Numbers(d, 8, "F8Mnumber(%1)", 7));
-    EXPECT_EQ(kBandsOfTheNewestDraw, DiscColours(d, 8, "F8Mball(%1)", 7));
+    EXPECT_EQ((QStringList{"4", "15", "23", "31", "42", "49", "9"}), d.Numbers(8, "F8Mnumber(%1)", 7));
+    EXPECT_EQ(kBandsOfTheNewestDraw, d.DiscFills(8, "F8Mball(%1)", 7));
     EXPECT_EQ("Machine: ARTHUR", d.Get<QLabel>(8, "F8Mmachine")->text().toStdString());
     EXPECT_EQ("Set of balls: 3", d.Get<QLabel>(8, "F8Mballset")->text().toStdString());
 
     EXPECT_EQ("Saturday, 10 October 2015", d.Get<QLabel>(8, "F8Tdate")->text().toStdString());
-    EXPECT_EQ((QStringList{"7", "12", "20", "33", "34", "14"}), Numbers(d, 8, "F8Tnumber(%1)", 6)) << "07 shows as 7";
+    EXPECT_EQ((QStringList{"7", "12", "20", "33", "34", "14"}), d.Numbers(8, "F8Tnumber(%1)", 6)) << "07 shows as 7";
     const std::vector<std::string> fixed{Name(Navy), Name(Navy), Name(Navy), Name(Navy), Name(Navy), Name(Red)};
-    EXPECT_EQ(fixed, DiscColours(d, 8, "F8Tball(%1)", 6));
+    EXPECT_EQ(fixed, d.DiscFills(8, "F8Tball(%1)", 6));
     EXPECT_EQ(Name(White), Name(d.Get<QLabel>(8, "F8Tnumber(1)")->palette().color(QPalette::WindowText)));
     EXPECT_EQ(Name(Black), Name(d.Get<QLabel>(8, "F8Tnumber(0)")->palette().color(QPalette::WindowText)));
 
@@ -141,7 +127,7 @@ TEST(LatestDrawTest, ABlockUncoveredOnceIsCoveredAgainWhenItsListHasBecomeEmpty)
 TEST(LatestDrawTest, EmptyMachineAndSetLeaveThePrefixesAndNullBallsShowEmpty) {
     DrawRecords d(InsertMainDraws({{1, kSat, {"4", QString(), "23", "31", "42", "49", QString(), "", QString()}}}));
     d.OpenLatest();
-    EXPECT_EQ((QStringList{"4", "", "23", "31", "42", "49", ""}), Numbers(d, 8, "F8Mnumber(%1)", 7));
+    EXPECT_EQ((QStringList{"4", "", "23", "31", "42", "49", ""}), d.Numbers(8, "F8Mnumber(%1)", 7));
     EXPECT_EQ("Machine: ", d.Get<QLabel>(8, "F8Mmachine")->text().toStdString());
     EXPECT_EQ("Set of balls: ", d.Get<QLabel>(8, "F8Mballset")->text().toStdString());
 }
@@ -168,8 +154,8 @@ struct SingleDraw {
         return s;
     }
     void Pick(const QDate& date) { PickCalendarDate(d.Get<kit::Calendar>(9, "F9Cal"), date); }
-    QStringList MainNumbers() const { return Numbers(d, 9, "F9Mballnum(%1)", 7); }
-    QStringList ThunderballNumbers() const { return Numbers(d, 9, "F9Tballnum(%1)", 6); }
+    QStringList MainNumbers() const { return d.Numbers(9, "F9Mballnum(%1)", 7); }
+    QStringList ThunderballNumbers() const { return d.Numbers(9, "F9Tballnum(%1)", 6); }
     DrawRecords d;
 };
 
@@ -201,12 +187,12 @@ TEST(SingleDrawTest, ADrawShowsAsStoredWithTwoBlankLinesAndItsListStaysOnIt) {
     EXPECT_FALSE(s.Shown("F9Tnodraw"));
     EXPECT_EQ("0000", s.Steps());
     EXPECT_EQ((QStringList{"4", "15", "23", "31", "42", "49", "09"}), s.MainNumbers()) << "09 stays 09";
-    EXPECT_EQ(kBandsOfTheNewestDraw, DiscColours(s.d, 9, "F9Mball(%1)", 7));
+    EXPECT_EQ(kBandsOfTheNewestDraw, s.d.DiscFills(9, "F9Mball(%1)", 7));
     EXPECT_EQ("Machine:  LANCELOT", s.d.Get<QLabel>(9, "F9Mmachine")->text().toStdString());
     EXPECT_EQ("Set of balls:  7", s.d.Get<QLabel>(9, "F9Msetofballs")->text().toStdString());
     EXPECT_EQ((QStringList{"07", "12", "20", "33", "34", "14"}), s.ThunderballNumbers());
     const std::vector<std::string> fixed{Name(Navy), Name(Navy), Name(Navy), Name(Navy), Name(Navy), Name(Red)};
-    EXPECT_EQ(fixed, DiscColours(s.d, 9, "F9Tball(%1)", 6));
+    EXPECT_EQ(fixed, s.d.DiscFills(9, "F9Tball(%1)", 6));
     EXPECT_EQ(1, store::KeyValue(s.d.Mm().UkMainListRs->Fields(0)));
     EXPECT_EQ(2, store::KeyValue(s.d.Mm().UkThunderListRs->Fields(0)));
 
