@@ -4,7 +4,6 @@
 // first), and "Delete" on 100 selected rows of the main grid. Beside the set-up, the sqlite3 command reading
 // the same rows.
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -172,7 +171,8 @@ QString SavedNewestRows(const QString& path, int count) {
     QStringList rows;
     while (sqlite3_step(st) == SQLITE_ROW) {
         QStringList values;
-        for (int c = 0; c < 12; ++c) values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        for (int c = 0; c < 12; ++c)
+            values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
         rows << QLatin1Char('(') + values.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     sqlite3_finalize(st);

@@ -41,8 +41,8 @@ const std::array<QString, kColumns> kMainHeaders{
     QStringLiteral("Ball 2"), QStringLiteral("Ball 3"), QStringLiteral("Ball 4"),
     QStringLiteral("Ball 5"), QStringLiteral("Ball 6"), QStringLiteral("Bonus")};
 const std::array<QString, kColumns> kThunderballHeaders{
-    QStringLiteral("Date"),   QStringLiteral("Day"),    QStringLiteral("Ball 1"),
-    QStringLiteral("Ball 2"), QStringLiteral("Ball 3"), QStringLiteral("Ball 4"),
+    QStringLiteral("Date"),   QStringLiteral("Day"),         QStringLiteral("Ball 1"),
+    QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),      QStringLiteral("Ball 4"),
     QStringLiteral("Ball 5"), QStringLiteral("Thunderball"), QString()};
 
 bool Empty(const store::Recordset& rs) { return rs.IsBOF() && rs.IsEOF(); }
@@ -64,13 +64,12 @@ QPushButton* ListButton(QWidget* parent, const QString& name, const QString& cap
 
 int ColumnWidth(float w, double divisor) { return int(std::nearbyint(double(w) / divisor)); }
 
-DrawListScreen::DrawListScreen(kit::ScreenHost& host)
-    : ScreenPanel(host.Window(), ScreenNumber, 6225), mHost(host) {
+DrawListScreen::DrawListScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(), ScreenNumber, 6225), mHost(host) {
     using namespace kit;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    labeltitle7 = PlacedLabel(this, QStringLiteral("labeltitle(7)"), kMainDraw, 2565, 0, 1485, 330,
-                              Arial(14.25, Bold), centred);
+    labeltitle7 =
+        PlacedLabel(this, QStringLiteral("labeltitle(7)"), kMainDraw, 2565, 0, 1485, 330, Arial(14.25, Bold), centred);
     F10Grid1 = MakeGrid(this, QStringLiteral("F10Grid1"), kMainDraw, 360);
     Label15 = PlacedLabel(this, QStringLiteral("Label(15)"), kNoMainDraws, 1785, 1050, 3015, 645, Arial(14.25, Bold),
                           centred, true);
@@ -96,9 +95,8 @@ DrawListScreen::DrawListScreen(kit::ScreenHost& host)
     connect(F10thunderdeletebutton, &QPushButton::clicked, this, &DrawListScreen::F10thunderdeletebutton_Click);
 
     // Tab order: F10Grid1, its three buttons from left to right, F10Grid2, its three buttons.
-    const std::array<QWidget*, 8> order{F10Grid1, F10mainviewbutton, F10maineditbutton, F10maindeletebutton,
-                                        F10Grid2, F10thunderviewbutton, F10thundereditbutton,
-                                        F10thunderdeletebutton};
+    const std::array<QWidget*, 8> order{F10Grid1, F10mainviewbutton,    F10maineditbutton,    F10maindeletebutton,
+                                        F10Grid2, F10thunderviewbutton, F10thundereditbutton, F10thunderdeletebutton};
     for (size_t k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
 }
 

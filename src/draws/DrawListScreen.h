@@ -51,10 +51,10 @@ private:
         store::Recordset* list;
         QLabel* empty;
         QPushButton* buttons[3];
-        int lastColumn;       // the last column written: 8 main, 7 Thunderball
-        double lastDivisor;   // the width divisor of the grid's own special column (the last written)
+        int lastColumn;      // the last column written: 8 main, 7 Thunderball
+        double lastDivisor;  // the width divisor of the grid's own special column (the last written)
         const QString* headers;
-        QString deleteOne;    // the end of the delete question for one draw, and for several
+        QString deleteOne;  // the end of the delete question for one draw, and for several
         QString deleteSeveral;
         void (DrawListScreen::*deleteByKey)(qint64);
     };
@@ -71,7 +71,7 @@ private:
     kit::ScreenHost& mHost;
     QLabel* labeltitle7 = nullptr;  // labeltitle elements 7 and 8
     kit::Grid* F10Grid1 = nullptr;
-    QLabel* Label15 = nullptr;      // Label elements 15 and 16
+    QLabel* Label15 = nullptr;  // Label elements 15 and 16
     QPushButton* F10mainviewbutton = nullptr;
     QPushButton* F10maineditbutton = nullptr;
     QPushButton* F10maindeletebutton = nullptr;

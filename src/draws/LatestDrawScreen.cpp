@@ -65,17 +65,17 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     using namespace kit;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    labeltitle = PlacedLabel(this, QStringLiteral("labeltitle(6)"), kLatestDraw, 1950, 120, 2775, 555,
-                             Arial(24, Bold), centred);
+    labeltitle =
+        PlacedLabel(this, QStringLiteral("labeltitle(6)"), kLatestDraw, 1950, 120, 2775, 555, Arial(24, Bold), centred);
 
     // The main block.
     F8label[1] = PlacedLabel(this, QStringLiteral("F8label(1)"), kMainDraw, 2505, 1020, 1710, 405, Arial(18), centred);
     F8Mbox = Outline(this, QStringLiteral("F8Mbox"), 120, 840, 6405, 2625);
     F8Mdate = PlacedLabel(this, QStringLiteral("F8Mdate"), QString(), 345, 1650, 5880, 330, Arial(14.25), centred);
     for (int i = 0; i < 7; ++i)
-        F8Mball[size_t(i)] = ShownBall(this, QStringLiteral("F8Mball(%1)").arg(i), QStringLiteral("F8Mnumber(%1)").arg(i),
-                                       kMainDiscLeft[size_t(i)], 2190, 720, kMainNumberLeft[size_t(i)], 2325, 525,
-                                       420, Arial(18, Bold));
+        F8Mball[size_t(i)] =
+            ShownBall(this, QStringLiteral("F8Mball(%1)").arg(i), QStringLiteral("F8Mnumber(%1)").arg(i),
+                      kMainDiscLeft[size_t(i)], 2190, 720, kMainNumberLeft[size_t(i)], 2325, 525, 420, Arial(18, Bold));
     F8Mmachine = PlacedLabel(this, QStringLiteral("F8Mmachine"), QString(), 855, 3000, 3045, 330, Arial(12, Bold),
                              Qt::AlignLeft | Qt::AlignTop);
     F8Mballset = PlacedLabel(this, QStringLiteral("F8Mballset"), QString(), 4110, 3000, 2130, 330, Arial(12, Bold),
@@ -85,8 +85,8 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     Line3->setObjectName(QStringLiteral("Line3"));
 
     // The Thunderball block: its discs never change colour.
-    F8label[2] = PlacedLabel(this, QStringLiteral("F8label(2)"), kThunderballDraw, 1890, 3855, 2895, 405, Arial(18),
-                             centred);
+    F8label[2] =
+        PlacedLabel(this, QStringLiteral("F8label(2)"), kThunderballDraw, 1890, 3855, 2895, 405, Arial(18), centred);
     F8Tbox = Outline(this, QStringLiteral("F8Tbox"), 105, 3735, 6405, 2385);
     F8Tdate = PlacedLabel(this, QStringLiteral("F8Tdate"), QString(), 360, 4485, 5880, 330, Arial(14.25), centred);
     for (int i = 0; i < 6; ++i) {
@@ -102,8 +102,7 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
 
     blankshapem = Cover(this, QStringLiteral("blankshapem"), 75, 765, 6495, 2745);
     blankshapet = Cover(this, QStringLiteral("blankshapet"), 75, 3675, 6495, 2505);
-    Label4 = PlacedLabel(this, QStringLiteral("Label4"), kNoMainDraws, 1500, 1935, 3675, 285, Arial(12, Bold),
-                         centred);
+    Label4 = PlacedLabel(this, QStringLiteral("Label4"), kNoMainDraws, 1500, 1935, 3675, 285, Arial(12, Bold), centred);
     Label5 = PlacedLabel(this, QStringLiteral("Label5"), kNoThunderballDraws, 1065, 4740, 4455, 285, Arial(12, Bold),
                          centred);
     Label4->hide();

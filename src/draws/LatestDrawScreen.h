@@ -32,17 +32,17 @@ private:
     void ShowThunderballBlock();
 
     kit::ScreenHost& mHost;
-    QLabel* labeltitle = nullptr;        // element 6
-    std::array<QLabel*, 3> F8label{};    // elements 1 and 2
+    QLabel* labeltitle = nullptr;      // element 6
+    std::array<QLabel*, 3> F8label{};  // elements 1 and 2
     kit::Shape* F8Mbox = nullptr;
     QLabel* F8Mdate = nullptr;
-    std::array<ShownBall, 7> F8Mball;    // the discs F8Mball(i) with their numbers F8Mnumber(i)
+    std::array<ShownBall, 7> F8Mball;  // the discs F8Mball(i) with their numbers F8Mnumber(i)
     QLabel* F8Mmachine = nullptr;
     QLabel* F8Mballset = nullptr;
     kit::Line* Line3 = nullptr;
     kit::Shape* F8Tbox = nullptr;
     QLabel* F8Tdate = nullptr;
-    std::array<ShownBall, 6> F8Tball;    // F8Tball(i) with F8Tnumber(i)
+    std::array<ShownBall, 6> F8Tball;  // F8Tball(i) with F8Tnumber(i)
     kit::Shape* blankshapem = nullptr;
     kit::Shape* blankshapet = nullptr;
     QLabel* Label4 = nullptr;

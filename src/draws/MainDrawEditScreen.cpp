@@ -62,13 +62,12 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
 
     const QFont captionFont = Arial(9.75, Bold);
     for (int k = 1; k <= 6; ++k)
-        F16entrylabel[size_t(k)] = MakeLabel(this, QStringLiteral("F16entrylabel(%1)").arg(k),
-                                             QStringLiteral("Ball %1").arg(k), kBallLabelLeft[size_t(k - 1)], 2130, 0,
-                                             0, captionFont);
+        F16entrylabel[size_t(k)] =
+            MakeLabel(this, QStringLiteral("F16entrylabel(%1)").arg(k), QStringLiteral("Ball %1").arg(k),
+                      kBallLabelLeft[size_t(k - 1)], 2130, 0, 0, captionFont);
     F16entrylabel[7] = MakeLabel(this, QStringLiteral("F16entrylabel(7)"), kBonus, 5625, 2130, 0, 0, captionFont);
     F16entrylabel[8] = MakeLabel(this, QStringLiteral("F16entrylabel(8)"), kMachine, 1575, 3930, 0, 0, captionFont);
-    F16entrylabel[9] = MakeLabel(this, QStringLiteral("F16entrylabel(9)"), kSetOfBalls, 4155, 3930, 0, 0,
-                                 captionFont);
+    F16entrylabel[9] = MakeLabel(this, QStringLiteral("F16entrylabel(9)"), kSetOfBalls, 4155, 3930, 0, 0, captionFont);
 
     mSelectOnFocus = new SelectOnFocus(this);
     F16number = new BallRow(this, NavyEmptyBalls());
@@ -99,10 +98,10 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
 
     F16save = MakeButton(this, QStringLiteral("F16save"), kSaveChanges, 255, 5325, 1845, 465, ButtonColour,
                          Arial(11.25, Bold));
-    F16reset = MakeButton(this, QStringLiteral("F16reset"), kReset, 2415, 5325, 1845, 465, ButtonColour,
-                          Arial(11.25, Bold));
-    F16back = MakeButton(this, QStringLiteral("F16back"), kGoBack, 4530, 5325, 1845, 465, ButtonColour,
-                         Arial(11.25, Bold));
+    F16reset =
+        MakeButton(this, QStringLiteral("F16reset"), kReset, 2415, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
+    F16back =
+        MakeButton(this, QStringLiteral("F16back"), kGoBack, 4530, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
     connect(F16save, &QPushButton::clicked, this, &MainDrawEditScreen::F16save_Click);
     connect(F16reset, &QPushButton::clicked, this, &MainDrawEditScreen::F16reset_Click);
     connect(F16back, &QPushButton::clicked, this, &MainDrawEditScreen::F16back_Click);

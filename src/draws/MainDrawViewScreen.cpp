@@ -35,24 +35,24 @@ MainDrawViewScreen::MainDrawViewScreen(kit::ScreenHost& host, DrawListScreen& dr
     using namespace kit;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    labeltitle = PlacedLabel(this, QStringLiteral("labeltitle(12)"), kTitle, 255, 195, 6105, 450, Arial(18, Bold),
-                             centred);
+    labeltitle =
+        PlacedLabel(this, QStringLiteral("labeltitle(12)"), kTitle, 255, 195, 6105, 450, Arial(18, Bold), centred);
     F14date = PlacedLabel(this, QStringLiteral("F14date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 7; ++i) {
-        F14label[size_t(i)] = PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i),
-                                          i == 0 ? kBonus : QStringLiteral("Ball %1").arg(i), kLabelLeft[size_t(i)],
-                                          kLabelTop[size_t(i)], 630, 240, Arial(9.75, Bold), centred);
-        F14ball[size_t(i)] = ShownBall(this, QStringLiteral("F14ball(%1)").arg(i), QStringLiteral("F14number(%1)").arg(i),
-                                       kDiscLeft[size_t(i)], kDiscTop[size_t(i)], 900, kNumberLeft[size_t(i)],
-                                       kNumberTop[size_t(i)], 780, 555, Arial(20.25, Bold));
+        F14label[size_t(i)] =
+            PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i), i == 0 ? kBonus : QStringLiteral("Ball %1").arg(i),
+                        kLabelLeft[size_t(i)], kLabelTop[size_t(i)], 630, 240, Arial(9.75, Bold), centred);
+        F14ball[size_t(i)] = ShownBall(
+            this, QStringLiteral("F14ball(%1)").arg(i), QStringLiteral("F14number(%1)").arg(i), kDiscLeft[size_t(i)],
+            kDiscTop[size_t(i)], 900, kNumberLeft[size_t(i)], kNumberTop[size_t(i)], 780, 555, Arial(20.25, Bold));
         F14ball[size_t(i)].SetLook(QColor(), Qt::black);
     }
-    F14machine = PlacedLabel(this, QStringLiteral("F14machine"), QString(), 255, 4605, 6105, 330, Arial(14.25),
-                             centred);
-    F14ballset = PlacedLabel(this, QStringLiteral("F14ballset"), QString(), 255, 5025, 6105, 330, Arial(14.25),
-                             centred);
-    F14back = MakeButton(this, QStringLiteral("F14back"), kBack, 2490, 5595, 1680, 405, ButtonColour,
-                         Arial(11.25, Bold));
+    F14machine =
+        PlacedLabel(this, QStringLiteral("F14machine"), QString(), 255, 4605, 6105, 330, Arial(14.25), centred);
+    F14ballset =
+        PlacedLabel(this, QStringLiteral("F14ballset"), QString(), 255, 5025, 6105, 330, Arial(14.25), centred);
+    F14back =
+        MakeButton(this, QStringLiteral("F14back"), kBack, 2490, 5595, 1680, 405, ButtonColour, Arial(11.25, Bold));
     connect(F14back, &QPushButton::clicked, this, &MainDrawViewScreen::F14back_Click);
     connect(drawList.MainViewButton(), &QPushButton::clicked, this, &MainDrawViewScreen::F10mainviewbutton_Click);
 }

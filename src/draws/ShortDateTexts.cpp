@@ -62,13 +62,27 @@ QString ShortDateTexts::Text(const QDate& date) const {
     text.reserve(12);
     for (const Piece& p : mPieces) {
         switch (p.part) {
-            case Part::Literal: text += p.literal; break;
-            case Part::Day: AppendNumber(text, day, 1); break;
-            case Part::Day2: AppendNumber(text, day, 2); break;
-            case Part::Month: AppendNumber(text, month, 1); break;
-            case Part::Month2: AppendNumber(text, month, 2); break;
-            case Part::Year2: AppendNumber(text, year % 100, 2); break;
-            case Part::Year4: AppendNumber(text, year, 4); break;
+            case Part::Literal:
+                text += p.literal;
+                break;
+            case Part::Day:
+                AppendNumber(text, day, 1);
+                break;
+            case Part::Day2:
+                AppendNumber(text, day, 2);
+                break;
+            case Part::Month:
+                AppendNumber(text, month, 1);
+                break;
+            case Part::Month2:
+                AppendNumber(text, month, 2);
+                break;
+            case Part::Year2:
+                AppendNumber(text, year % 100, 2);
+                break;
+            case Part::Year4:
+                AppendNumber(text, year, 4);
+                break;
         }
     }
     return text;

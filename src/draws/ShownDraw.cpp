@@ -31,9 +31,8 @@ QLabel* PlacedLabel(QWidget* parent, const QString& name, const QString& caption
     return label;
 }
 
-ShownBall::ShownBall(QWidget* parent, const QString& discName, const QString& numberName, int discLeft,
-                     int discTop, int discSize, int numberLeft, int numberTop, int numberWidth, int numberHeight,
-                     const QFont& font)
+ShownBall::ShownBall(QWidget* parent, const QString& discName, const QString& numberName, int discLeft, int discTop,
+                     int discSize, int numberLeft, int numberTop, int numberWidth, int numberHeight, const QFont& font)
     : mDisc(new kit::Shape(kit::Shape::Circle, parent)) {
     mDisc->setObjectName(discName);
     kit::PlaceTw(mDisc, discLeft, discTop, discSize, discSize);

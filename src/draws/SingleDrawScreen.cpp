@@ -51,8 +51,8 @@ QFrame* BlockPanel(QWidget* parent, const QString& name, int left, int top, int 
 
 QPushButton* StepButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                         const QString& accessible) {
-    QPushButton* b = kit::MakeButton(parent, name, caption, left, top, 375, 375, kit::ButtonColour,
-                                     kit::Arial(12, kit::Bold));
+    QPushButton* b =
+        kit::MakeButton(parent, name, caption, left, top, 375, 375, kit::ButtonColour, kit::Arial(12, kit::Bold));
     b->setAccessibleName(accessible);
     b->hide();
     return b;
@@ -76,22 +76,23 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
                                Arial(14.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(F9Mlabelmain, kDarkBlue);
     for (int i = 0; i < 7; ++i)
-        F9Mlabel[size_t(i)] = PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? kBonus : BallCaption(i),
-                                          kMainLabelLeft[size_t(i)], 600, i == 0 ? 525 : 420, 210, Arial(8.25, Bold),
-                                          centred);
+        F9Mlabel[size_t(i)] =
+            PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? kBonus : BallCaption(i),
+                        kMainLabelLeft[size_t(i)], 600, i == 0 ? 525 : 420, 210, Arial(8.25, Bold), centred);
     for (int i = 0; i < 7; ++i)
         F9Mball[size_t(i)] = ShownBall(F9Mframe, QStringLiteral("F9Mball(%1)").arg(i),
                                        QStringLiteral("F9Mballnum(%1)").arg(i), kMainDiscLeft[size_t(i)], 840, 645,
                                        kMainNumberLeft[size_t(i)], i == 0 ? 990 : 975, 435, 345, Arial(14.25, Bold));
-    F9Mmachine = PlacedLabel(F9Mframe, QStringLiteral("F9Mmachine"), QString(), 720, 1560, 2325, 240,
-                             Arial(9.75, Bold), Qt::AlignLeft | Qt::AlignTop);
+    F9Mmachine = PlacedLabel(F9Mframe, QStringLiteral("F9Mmachine"), QString(), 720, 1560, 2325, 240, Arial(9.75, Bold),
+                             Qt::AlignLeft | Qt::AlignTop);
     F9Msetofballs = PlacedLabel(F9Mframe, QStringLiteral("F9Msetofballs"), QString(), 3600, 1560, 1845, 240,
                                 Arial(9.75, Bold), Qt::AlignLeft | Qt::AlignTop);
     F9Mnodraw = PlacedLabel(this, QStringLiteral("F9Mnodraw"), kNoMainDraw, 1185, 3225, 4245, 285, Arial(12, Bold),
                             Qt::AlignLeft | Qt::AlignTop);
     F9Mnodraw->hide();
     F9Mback = StepButton(this, QStringLiteral("F9Mback"), kBack, 0, 3120, QStringLiteral("Older main draw"));
-    F9Mforward = StepButton(this, QStringLiteral("F9Mforward"), kForward, 6240, 3120, QStringLiteral("Newer main draw"));
+    F9Mforward =
+        StepButton(this, QStringLiteral("F9Mforward"), kForward, 6240, 3120, QStringLiteral("Newer main draw"));
 
     // The Thunderball block: its discs never change colour.
     F9Tframe = BlockPanel(this, QStringLiteral("F9Tframe"), 585, 4380, 5415, 1695);
@@ -116,8 +117,8 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
                             Arial(12, Bold), Qt::AlignLeft | Qt::AlignTop);
     F9Tnodraw->hide();
     F9Tback = StepButton(this, QStringLiteral("F9Tback"), kBack, 225, 5115, QStringLiteral("Older Thunderball draw"));
-    F9Tforward = StepButton(this, QStringLiteral("F9Tforward"), kForward, 5970, 5115,
-                            QStringLiteral("Newer Thunderball draw"));
+    F9Tforward =
+        StepButton(this, QStringLiteral("F9Tforward"), kForward, 5970, 5115, QStringLiteral("Newer Thunderball draw"));
 
     connect(F9Mback, &QPushButton::clicked, this, &SingleDrawScreen::F9Mback_Click);
     connect(F9Mforward, &QPushButton::clicked, this, &SingleDrawScreen::F9Mforward_Click);

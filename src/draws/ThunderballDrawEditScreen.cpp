@@ -65,17 +65,16 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
 
     const QFont captionFont = Arial(9.75, Bold);
     for (int i = 0; i < kBoxes; ++i)
-        F17entrylabel[size_t(i)] = PlacedLabel(this, QStringLiteral("F17entrylabel(%1)").arg(i),
-                                               i == 0 ? kThunderball : QStringLiteral("Ball %1").arg(i),
-                                               kLabelLeft[size_t(i)], 2610, i == 0 ? 1155 : 540, 240, captionFont,
-                                               Qt::AlignLeft | Qt::AlignTop);
+        F17entrylabel[size_t(i)] = PlacedLabel(
+            this, QStringLiteral("F17entrylabel(%1)").arg(i), i == 0 ? kThunderball : QStringLiteral("Ball %1").arg(i),
+            kLabelLeft[size_t(i)], 2610, i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
 
     mSelectOnFocus = new SelectOnFocus(this);
     F17number = new BallRow(this, FixedLookBalls());
     for (int i = 0; i < kBoxes; ++i) {
         const auto kind = i == 0 ? lottery::BallKind::Thunderball : lottery::BallKind::ThunderMain;
-        BallBox& ball = F17number->Add(i, this, kind, QStringLiteral("F17ball(%1)").arg(i),
-                                       QStringLiteral("F17number(%1)").arg(i));
+        BallBox& ball =
+            F17number->Add(i, this, kind, QStringLiteral("F17ball(%1)").arg(i), QStringLiteral("F17number(%1)").arg(i));
         PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 3045, 705, 705);
         ball.Box()->setFont(Arial(15.75, Bold));
         ball.Box()->setMaxLength(2);
@@ -90,10 +89,10 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
 
     F17save = MakeButton(this, QStringLiteral("F17save"), kSaveChanges, 255, 5325, 1845, 465, ButtonColour,
                          Arial(11.25, Bold));
-    F17reset = MakeButton(this, QStringLiteral("F17reset"), kReset, 2392, 5325, 1845, 465, ButtonColour,
-                          Arial(11.25, Bold));
-    F17back = MakeButton(this, QStringLiteral("F17back"), kBack, 4530, 5325, 1845, 465, ButtonColour,
-                         Arial(11.25, Bold));
+    F17reset =
+        MakeButton(this, QStringLiteral("F17reset"), kReset, 2392, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
+    F17back =
+        MakeButton(this, QStringLiteral("F17back"), kBack, 4530, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
     connect(F17save, &QPushButton::clicked, this, &ThunderballDrawEditScreen::F17save_Click);
     connect(F17reset, &QPushButton::clicked, this, &ThunderballDrawEditScreen::F17reset_Click);
     connect(F17back, &QPushButton::clicked, this, &ThunderballDrawEditScreen::F17back_Click);

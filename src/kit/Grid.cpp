@@ -12,9 +12,9 @@ namespace kit {
 
 Qt::Alignment GridAlignment(int code) {
     static const Qt::Alignment table[] = {
-        Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,     Qt::AlignLeft | Qt::AlignBottom,
-        Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignHCenter | Qt::AlignVCenter,  Qt::AlignHCenter | Qt::AlignBottom,
-        Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter,    Qt::AlignRight | Qt::AlignBottom};
+        Qt::AlignLeft | Qt::AlignTop,    Qt::AlignLeft | Qt::AlignVCenter,    Qt::AlignLeft | Qt::AlignBottom,
+        Qt::AlignHCenter | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
+        Qt::AlignRight | Qt::AlignTop,   Qt::AlignRight | Qt::AlignVCenter,   Qt::AlignRight | Qt::AlignBottom};
     if (code >= 0 && code < 9) return table[code];
     return Qt::AlignLeft | Qt::AlignVCenter;  // general: text to the left
 }
@@ -275,9 +275,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 QString Grid::CellText(int row, int col) const { return mCells->Text(row, col); }
 Qt::Alignment Grid::CellAlignment(int row, int col) const { return mCells->Alignment(row, col); }
 QColor Grid::CellBackColour(int row, int col) const { return mCells->BackColour(row, col); }
-int Grid::ColWidthTw(int col) const {
-    return col >= 0 && col < Cols() ? mColWidthTw[size_t(col)] : 0;
-}
+int Grid::ColWidthTw(int col) const { return col >= 0 && col < Cols() ? mColWidthTw[size_t(col)] : 0; }
 
 QString Grid::Text() const { return mCells->Text(mRow, mCol); }
 

@@ -24,9 +24,16 @@ class Grid : public QTableView {
 public:
     // Alignment codes as the screens give them.
     enum Alignment {
-        LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
-        CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
-        RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9
+        LeftTop = 0,
+        LeftCenter = 1,
+        LeftBottom = 2,
+        CenterTop = 3,
+        CenterCenter = 4,
+        CenterBottom = 5,
+        RightTop = 6,
+        RightCenter = 7,
+        RightBottom = 8,
+        General = 9
     };
 
     Grid(int columns, QWidget* parent = nullptr);

@@ -166,7 +166,8 @@ void FillHidden(Grid& grid, int rows) {
     grid.hide();
     grid.SetRows(rows);
     for (int r = 1; r < rows; ++r) {
-        QString cells[3] = {QStringLiteral("%1,0").arg(r), QStringLiteral("%1,1").arg(r), QStringLiteral("%1,2").arg(r)};
+        QString cells[3] = {QStringLiteral("%1,0").arg(r), QStringLiteral("%1,1").arg(r),
+                            QStringLiteral("%1,2").arg(r)};
         grid.SetRowTexts(r, cells);
     }
 }

@@ -38,12 +38,14 @@ std::vector<StoredDraw> MainDraws() {
             {3, {2015, 10, 3}, {"10", "11", "12", "13", "14", "15", "16", "", ""}}};
 }
 std::vector<StoredDraw> ThunderballDraws() {
-    return {{1, {2015, 10, 2}, {"1", "2", "3", "4", "5", "6"}}, {2, {2015, 10, 9}, {"07", "12", "20", "33", "34", "014"}}};
+    return {{1, {2015, 10, 2}, {"1", "2", "3", "4", "5", "6"}},
+            {2, {2015, 10, 9}, {"07", "12", "20", "33", "34", "014"}}};
 }
 
 // One of the two editors over the draw list of a running program.
 struct Editor {
-    Editor(bool main, const QString& prepare = InsertMainDraws(MainDraws()) + InsertThunderballDraws(ThunderballDraws()))
+    Editor(bool main,
+           const QString& prepare = InsertMainDraws(MainDraws()) + InsertThunderballDraws(ThunderballDraws()))
         : main(main), screen(main ? 16 : 17), balls(main ? 6 : 5), d(prepare) {
         d.OpenList();
     }
@@ -116,7 +118,7 @@ TEST(DrawEditTest, TheMainEditorOpensOnTheSelectedDrawWithoutLeadingZerosInItsBa
     e.Open(1);
     EXPECT_EQ("Saturday, 10 October 2015", e.d.Get<QLabel>(16, "F16date")->text().toStdString());
     EXPECT_EQ((QStringList{"4", "15", "23", "31", "42", "49", "9"}), e.Texts());
-    const std::vector<std::string> bands{Name(White),      Name(LightBlue),   Name(Pink), Name(LightGreen),
+    const std::vector<std::string> bands{Name(White),       Name(LightBlue),   Name(Pink), Name(LightGreen),
                                          Name(LightYellow), Name(LightYellow), Name(White)};
     EXPECT_EQ(bands, e.BoxColours());
     EXPECT_EQ(bands, e.DiscColours());
@@ -153,7 +155,8 @@ TEST(DrawEditTest, TheThunderballEditorOpensWithPlainNumbersAndChangesNoColour) 
 }
 
 TEST(DrawEditTest, ANullBallOpensEmptyInTheMainEditorsEmptyLook) {
-    Editor e(true, InsertMainDraws({{1, {2015, 10, 7}, {"1", QString(), "3", "4", "5", "6", "7", QString(), QString()}}}));
+    Editor e(true,
+             InsertMainDraws({{1, {2015, 10, 7}, {"1", QString(), "3", "4", "5", "6", "7", QString(), QString()}}}));
     ScriptedMessages none;
     e.Open(1);
     EXPECT_EQ((QStringList{"1", "", "3", "4", "5", "6", "7"}), e.Texts());
@@ -172,9 +175,9 @@ TEST(DrawEditTest, LeavingAMainBoxColoursItOrRefusesItInNavy) {
         QColor text_colour;
     };
     const Case cases[] = {
-        {2, "", false, Navy, White},       {0, "", false, Navy, White},        {3, "0", true, Navy, White},
-        {4, "50", true, Navy, White},      {5, "a", true, Navy, White},        {0, "-1", true, Navy, White},
-        {1, "7", false, White, Black},     {2, "25", false, Pink, Black},      {6, "07", false, White, Black},
+        {2, "", false, Navy, White},          {0, "", false, Navy, White},   {3, "0", true, Navy, White},
+        {4, "50", true, Navy, White},         {5, "a", true, Navy, White},   {0, "-1", true, Navy, White},
+        {1, "7", false, White, Black},        {2, "25", false, Pink, Black}, {6, "07", false, White, Black},
         {0, "44", false, LightYellow, Black},
     };
     for (const Case& c : cases) {
@@ -206,10 +209,17 @@ TEST(DrawEditTest, LeavingAThunderballBoxUsesItsOwnMessagesAndNeverChangesAColou
         const char* message;  // empty: accepted
     };
     const Case cases[] = {
-        {0, "1", ""},  {0, "14", ""}, {0, "15", "Thunderball must be between 1 and 14"},
-        {0, "0", "Thunderball must be between 1 and 14"}, {0, "", ""},
-        {1, "34", ""}, {2, "1", ""},  {3, "35", "Balls must be between 1 and 34"},
-        {4, ".5", "Balls must be between 1 and 34"},      {5, "x", "Balls must be between 1 and 34"}, {5, "", ""},
+        {0, "1", ""},
+        {0, "14", ""},
+        {0, "15", "Thunderball must be between 1 and 14"},
+        {0, "0", "Thunderball must be between 1 and 14"},
+        {0, "", ""},
+        {1, "34", ""},
+        {2, "1", ""},
+        {3, "35", "Balls must be between 1 and 34"},
+        {4, ".5", "Balls must be between 1 and 34"},
+        {5, "x", "Balls must be between 1 and 34"},
+        {5, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " '" + c.text + "'");
@@ -330,10 +340,14 @@ TEST(DrawEditTest, SavingSortsWritesByDrawIdAndReturnsToTheRebuiltList) {
         QStringList stored;  // the row as the file then holds it
     };
     const Case cases[] = {
-        {true, {"42", "7", "19", "3", "33", "25", "11"}, {"3", "7", "19", "25", "33", "42", "11"},
+        {true,
+         {"42", "7", "19", "3", "33", "25", "11"},
+         {"3", "7", "19", "25", "33", "42", "11"},
          {"1", "2015-10-07", "Wed", "3", "7", "19", "25", "33", "42", "11", "LANCELOT", "1"}},
         // The thunderball may equal a ball.
-        {false, {"30", "2", "17", "9", "21", "9"}, {"2", "9", "17", "21", "30", "9"},
+        {false,
+         {"30", "2", "17", "9", "21", "9"},
+         {"2", "9", "17", "21", "30", "9"},
          {"1", "2015-10-02", "Fri", "2", "9", "17", "21", "30", "9"}},
     };
     for (const Case& c : cases) {
@@ -389,8 +403,8 @@ TEST(DrawEditTest, NoToTheConfirmationWritesNothingAndKeepsTheEditorAsItWas) {
         SCOPED_TRACE(main ? "main" : "Thunderball");
         Editor e(main);
         e.Open(1);
-        const QStringList typed = main ? QStringList{"42", "7", "19", "3", "33", "25", "11"}
-                                       : QStringList{"30", "2", "17", "9", "21", "5"};
+        const QStringList typed =
+            main ? QStringList{"42", "7", "19", "3", "33", "25", "11"} : QStringList{"30", "2", "17", "9", "21", "5"};
         e.TypeAll(typed);
         const auto table = e.d.Rows(e.Table());
         {
@@ -514,8 +528,9 @@ TEST(DrawEditTest, ARealHistoryDrawKeepsItsOwnMachineAndSetUnlessTheUserPicksAno
             answers.Expect(kReplace, MsgAnswer::Yes).Expect(kMainStored);
             ClickOn(e.Button("save"));
         }
-        EXPECT_EQ((std::vector<QStringList>{{"MERLIN", "8"}}),
-                  Query(e.d.DrawPath(), QStringLiteral("SELECT Machine, BallSet FROM ukmain WHERE DrawId = %1").arg(id)));
+        EXPECT_EQ(
+            (std::vector<QStringList>{{"MERLIN", "8"}}),
+            Query(e.d.DrawPath(), QStringLiteral("SELECT Machine, BallSet FROM ukmain WHERE DrawId = %1").arg(id)));
     }
 }
 

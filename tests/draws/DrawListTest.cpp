@@ -24,8 +24,7 @@ using kit::MsgAnswer;
 const QString kDeleteOneMain = QStringLiteral("Are you sure you want to\r\ndelete this main draw?");
 const QString kDeleteSeveralMain = QStringLiteral("Are you sure you want to\r\ndelete these main draws?");
 const QString kDeleteOneThunderball = QStringLiteral("Are you sure you want to\r\ndelete this thunderball draw?");
-const QString kDeleteSeveralThunderball =
-    QStringLiteral("Are you sure you want to\r\ndelete these thunderball draws?");
+const QString kDeleteSeveralThunderball = QStringLiteral("Are you sure you want to\r\ndelete these thunderball draws?");
 
 // Five main draws, listed newest first: keys 5, 3, 4, 2, 1 (two of them on one date, the later key first).
 std::vector<StoredDraw> MainDraws() {
@@ -124,7 +123,8 @@ TEST(DrawListTest, ColumnWidthsComeFromTheGridWidthLessTheScrollBarRoundedHalfTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scrollBarWidth);
         DrawList l(AllDraws(), c.scrollBarWidth);
-        for (const auto& [grid, expected] : {std::pair{l.d.MainGrid(), c.main}, {l.d.ThunderballGrid(), c.thunderball}}) {
+        for (const auto& [grid, expected] :
+             {std::pair{l.d.MainGrid(), c.main}, {l.d.ThunderballGrid(), c.thunderball}}) {
             EXPECT_DOUBLE_EQ(6135, grid->WidthTw());
             std::vector<int> widths;
             for (int col = 0; col < 9; ++col) widths.push_back(grid->ColWidthTw(col));
@@ -159,11 +159,19 @@ TEST(DrawListTest, AnEmptyListHidesItsGridShowsItsNoticeAndDisablesItsButtons) {
         std::vector<const char*> enabled;
     };
     const Case cases[] = {
-        {"no Thunderball draws", InsertMainDraws(MainDraws()), "Label(16)", "F10Grid2",
-         {"F10thunderviewbutton", "F10thundereditbutton", "F10thunderdeletebutton"}, "F10Grid1",
+        {"no Thunderball draws",
+         InsertMainDraws(MainDraws()),
+         "Label(16)",
+         "F10Grid2",
+         {"F10thunderviewbutton", "F10thundereditbutton", "F10thunderdeletebutton"},
+         "F10Grid1",
          {"F10mainviewbutton", "F10maineditbutton", "F10maindeletebutton"}},
-        {"no main draws", InsertThunderballDraws(ThunderballDraws()), "Label(15)", "F10Grid1",
-         {"F10mainviewbutton", "F10maineditbutton", "F10maindeletebutton"}, "F10Grid2",
+        {"no main draws",
+         InsertThunderballDraws(ThunderballDraws()),
+         "Label(15)",
+         "F10Grid1",
+         {"F10mainviewbutton", "F10maineditbutton", "F10maindeletebutton"},
+         "F10Grid2",
          {"F10thunderviewbutton", "F10thundereditbutton", "F10thunderdeletebutton"}},
     };
     for (const Case& c : cases) {
@@ -243,7 +251,8 @@ TEST(DrawListTest, NoToTheQuestionAbortsAndChangesNothing) {
     ClickGridRow(l.d.ThunderballGrid(), 2);
     ClickGridRow(l.d.ThunderballGrid(), 3, Qt::ShiftModifier);
     const auto mainTable = l.d.Rows("ukmain"), thunderTable = l.d.Rows("ukthunder");
-    const auto mainGrid = DrawRecords::GridRows(l.d.MainGrid()), thunderGrid = DrawRecords::GridRows(l.d.ThunderballGrid());
+    const auto mainGrid = DrawRecords::GridRows(l.d.MainGrid()),
+               thunderGrid = DrawRecords::GridRows(l.d.ThunderballGrid());
     {
         ScriptedMessages answers;
         answers.Expect(kDeleteSeveralThunderball, MsgAnswer::No).Expect("Data delete has been aborted.");
@@ -278,8 +287,9 @@ TEST(DrawListTest, DeletingThunderballDrawsRefillsColumnsZeroToSevenAndLeavesCol
 
 TEST(DrawListTest, ADeleteTheDatabaseRefusesDeletesNothingAndSaysSo) {
     // The file refuses to delete draw 3, the third of the four selected.
-    DrawList l(AllDraws() + "CREATE TRIGGER keep3 BEFORE DELETE ON ukmain WHEN old.DrawId = 3 "
-                            "BEGIN SELECT RAISE(ABORT, 'draw 3 is kept'); END;");
+    DrawList l(AllDraws() +
+               "CREATE TRIGGER keep3 BEFORE DELETE ON ukmain WHEN old.DrawId = 3 "
+               "BEGIN SELECT RAISE(ABORT, 'draw 3 is kept'); END;");
     const auto table = l.d.Rows("ukmain");
     const auto grid = DrawRecords::GridRows(l.d.MainGrid());
     DragGridRows(l.d.MainGrid(), 1, 4);

@@ -85,7 +85,8 @@ QStringList DrawRecords::Numbers(int screen, const QString& pattern, int count) 
 
 std::vector<std::string> DrawRecords::DiscFills(int screen, const QString& pattern, int count) const {
     std::vector<std::string> fills;
-    for (int i = 1; i < count; ++i) fills.push_back(Get<kit::Shape>(screen, pattern.arg(i))->Fill().name().toStdString());
+    for (int i = 1; i < count; ++i)
+        fills.push_back(Get<kit::Shape>(screen, pattern.arg(i))->Fill().name().toStdString());
     fills.push_back(Get<kit::Shape>(screen, pattern.arg(0))->Fill().name().toStdString());
     return fills;
 }

@@ -34,7 +34,8 @@ std::vector<StoredDraw> ThunderballDraws() {
 struct Detail {
     Detail() : d(InsertMainDraws(MainDraws()) + InsertThunderballDraws(ThunderballDraws())) { d.OpenList(); }
     QStringList Numbers(int screen, int count) const {
-        return d.Numbers(screen, screen == 14 ? QStringLiteral("F14number(%1)") : QStringLiteral("F15number(%1)"), count);
+        return d.Numbers(screen, screen == 14 ? QStringLiteral("F14number(%1)") : QStringLiteral("F15number(%1)"),
+                         count);
     }
     std::vector<std::string> Discs(int screen, int count) const {
         return d.DiscFills(screen, screen == 14 ? QStringLiteral("F14ball(%1)") : QStringLiteral("F15ball(%1)"), count);

@@ -44,9 +44,8 @@ bool InFrontOf(QWidget* a, QWidget* b) {
     return stack.indexOf(a) > stack.indexOf(b);
 }
 
-const std::vector<std::string> kBandsOfTheNewestDraw{Name(White),      Name(LightBlue),   Name(Pink),
-                                                     Name(LightGreen), Name(LightYellow), Name(LightYellow),
-                                                     Name(White)};
+const std::vector<std::string> kBandsOfTheNewestDraw{Name(White),       Name(LightBlue),   Name(Pink), Name(LightGreen),
+                                                     Name(LightYellow), Name(LightYellow), Name(White)};
 
 TEST(LatestDrawTest, ShowsTheFirstRowOfEachListWithPlainNumbersBandColoursAndOneBlankLines) {
     DrawRecords d(InsertMainDraws(kMainDraws) + InsertThunderballDraws(kThunderballDraws));
@@ -84,10 +83,10 @@ TEST(LatestDrawTest, AnEmptyListIsCoveredWithItsNoticeAndTheOtherBlockShowsAsUsu
         const char* otherNotice;
     };
     const Case cases[] = {
-        {"no main draws", InsertThunderballDraws(kThunderballDraws), "F8Mball(1)", "blankshapem", "Label4", "F8Tball(1)", Navy,
-         "Label5"},
-        {"no Thunderball draws", InsertMainDraws(kMainDraws), "F8Tball(1)", "blankshapet", "Label5", "F8Mball(1)", White,
-         "Label4"},
+        {"no main draws", InsertThunderballDraws(kThunderballDraws), "F8Mball(1)", "blankshapem", "Label4",
+         "F8Tball(1)", Navy, "Label5"},
+        {"no Thunderball draws", InsertMainDraws(kMainDraws), "F8Tball(1)", "blankshapet", "Label5", "F8Mball(1)",
+         White, "Label4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,8 +177,9 @@ TEST(SingleDrawTest, OpeningShowsTodaysDrawsOrTheNotices) {
 }
 
 TEST(SingleDrawTest, ADrawShowsAsStoredWithTwoBlankLinesAndItsListStaysOnIt) {
-    SingleDraw s(InsertMainDraws({{1, kSat, {"4", "15", "23", "31", "42", "49", "09", "LANCELOT", "7"}}, kMainDraws[1]}) +
-                 InsertThunderballDraws(kThunderballDraws));
+    SingleDraw s(
+        InsertMainDraws({{1, kSat, {"4", "15", "23", "31", "42", "49", "09", "LANCELOT", "7"}}, kMainDraws[1]}) +
+        InsertThunderballDraws(kThunderballDraws));
     s.Pick(kSat);
     EXPECT_TRUE(s.Shown("F9Mframe"));
     EXPECT_TRUE(s.Shown("F9Tframe"));
