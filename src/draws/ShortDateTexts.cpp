@@ -20,21 +20,21 @@ bool ShortDateTexts::ReadFormat(const QString& format) {
         }
         qsizetype n = 1;
         while (k + n < format.size() && format[k + n] == c) ++n;
-        Part part;
+        Field field;
         if (c == QLatin1Char('d') && n <= 2)
-            part = n == 1 ? Part::Day : Part::Day2;
+            field = n == 1 ? Field::Day : Field::Day2;
         else if (c == QLatin1Char('M') && n <= 2)
-            part = n == 1 ? Part::Month : Part::Month2;
+            field = n == 1 ? Field::Month : Field::Month2;
         else if (c == QLatin1Char('y') && (n == 2 || n == 4))
-            part = n == 2 ? Part::Year2 : Part::Year4;
+            field = n == 2 ? Field::Year2 : Field::Year4;
         else
             return false;  // names, eras and the like: left to the locale
-        if (!literal.isEmpty()) mPieces.push_back({Part::Literal, literal});
+        if (!literal.isEmpty()) mTokens.push_back({Field::Literal, literal});
         literal.clear();
-        mPieces.push_back({part, {}});
+        mTokens.push_back({field, {}});
         k += n;
     }
-    if (!literal.isEmpty()) mPieces.push_back({Part::Literal, literal});
+    if (!literal.isEmpty()) mTokens.push_back({Field::Literal, literal});
     return true;
 }
 
@@ -60,27 +60,27 @@ QString ShortDateTexts::Text(const QDate& date) const {
     if (!mDirect || !date.isValid() || year < 1000 || year > 9999) return mLocale.toString(date, QLocale::ShortFormat);
     QString text;
     text.reserve(12);
-    for (const Piece& p : mPieces) {
-        switch (p.part) {
-            case Part::Literal:
+    for (const Token& p : mTokens) {
+        switch (p.field) {
+            case Field::Literal:
                 text += p.literal;
                 break;
-            case Part::Day:
+            case Field::Day:
                 AppendNumber(text, day, 1);
                 break;
-            case Part::Day2:
+            case Field::Day2:
                 AppendNumber(text, day, 2);
                 break;
-            case Part::Month:
+            case Field::Month:
                 AppendNumber(text, month, 1);
                 break;
-            case Part::Month2:
+            case Field::Month2:
                 AppendNumber(text, month, 2);
                 break;
-            case Part::Year2:
+            case Field::Year2:
                 AppendNumber(text, year % 100, 2);
                 break;
-            case Part::Year4:
+            case Field::Year4:
                 AppendNumber(text, year, 4);
                 break;
         }

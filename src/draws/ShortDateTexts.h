@@ -22,16 +22,16 @@ public:
     QString Text(const QVariant& stored) const;
 
 private:
-    enum class Part { Literal, Day, Day2, Month, Month2, Year2, Year4 };
-    struct Piece {
-        Part part;
+    enum class Field { Literal, Day, Day2, Month, Month2, Year2, Year4 };
+    struct Token {
+        Field field;
         QString literal;
     };
     bool ReadFormat(const QString& format);
 
     QLocale mLocale;
     bool mDirect = false;
-    std::vector<Piece> mPieces;
+    std::vector<Token> mTokens;
 };
 
 }  // namespace draws
