@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "draws/DrawLists.h"
 #include "draws/DrawStore.h"
 #include "draws/DrawTexts.h"
 #include "kit/BallBox.h"
@@ -85,14 +86,7 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
         auto* list = new QComboBox(F6FMain);
         list->setObjectName(name);
         list->setAccessibleName(caption);
-        list->setEditable(false);
-        list->setFont(Arial(9.75, Bold));
-        SetColours(list, PanelColour, Qt::black);
-        // The style would lighten the face of a list drawn from the palette; the sheet keeps it light blue.
-        list->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(156,173,231); color: black; "
-                                           "border: 1px solid rgb(96,96,96); padding-left: 3px; }"
-                                           "QComboBox QAbstractItemView { background-color: rgb(156,173,231); "
-                                           "color: black; }"));
+        StyleDrawList(list, Arial(9.75, Bold));
         PlaceTw(list, left, 1920, width, 360);
         return list;
     };
@@ -150,7 +144,7 @@ void AddMainDrawScreen::F6Store_Click() {
     store::ModMain& mm = mHost.Mm();
 
     // 1. Check: every value 1 to 49, and no two the same.
-    if (!lottery::AllInRangeAndDistinct(F6MBall1->Values(0, 6), lottery::MainBallMax)) {
+    if (!MainDrawValid(*F6MBall1)) {
         kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }

@@ -127,10 +127,7 @@ void AddThunderballDrawScreen::F7Store_Click() {
     store::ModMain& mm = mHost.Mm();
 
     // 1. Check: main balls 1 to 34 and all different; the thunderball 1 to 14, which may equal a ball.
-    const double thunderball = (*F7TBall1)[0].Value();
-    const bool error = !(thunderball >= 1 && thunderball <= lottery::ThunderballMax) ||
-                       !lottery::AllInRangeAndDistinct(F7TBall1->Values(1, 5), lottery::ThunderMainBallMax);
-    if (error) {
+    if (!ThunderballDrawValid(*F7TBall1)) {
         kit::ShowMessage(kit::ErrorInDataLine1 + mm.CrLf + kit::PressStoreAgain);
         return;
     }

@@ -2,12 +2,26 @@
 
 #include "draws/AddMainDrawScreen.h"
 #include "draws/AddThunderballDrawScreen.h"
+#include "draws/DrawListScreen.h"
+#include "draws/LatestDrawScreen.h"
 #include "draws/LinksScreen.h"
+#include "draws/MainDrawEditScreen.h"
+#include "draws/MainDrawViewScreen.h"
+#include "draws/SingleDrawScreen.h"
+#include "draws/ThunderballDrawEditScreen.h"
+#include "draws/ThunderballDrawViewScreen.h"
 
 namespace draws {
 
 std::vector<kit::ScreenPanel*> MakeDrawScreens(kit::ScreenHost& host) {
-    return {new AddMainDrawScreen(host), new AddThunderballDrawScreen(host), new LinksScreen(host)};
+    std::vector<kit::ScreenPanel*> screens{new AddMainDrawScreen(host), new AddThunderballDrawScreen(host),
+                                           new LatestDrawScreen(host), new SingleDrawScreen(host)};
+    auto* drawList = new DrawListScreen(host);
+    screens.insert(screens.end(), {drawList, new MainDrawViewScreen(host, *drawList),
+                                   new ThunderballDrawViewScreen(host, *drawList),
+                                   new MainDrawEditScreen(host, *drawList),
+                                   new ThunderballDrawEditScreen(host, *drawList), new LinksScreen(host)});
+    return screens;
 }
 
 }  // namespace draws

@@ -2,6 +2,7 @@
 
 #include "draws/DrawTexts.h"
 #include "draws/frmmsgbox1.h"
+#include "kit/BallBox.h"
 #include "kit/MessageBox.h"
 #include "kit/WriteStep.h"
 #include "lottery/Lottery.h"
@@ -11,6 +12,16 @@
 #include "store/Walks.h"
 
 namespace draws {
+
+bool MainDrawValid(const kit::BallRow& boxes) {
+    return lottery::AllInRangeAndDistinct(boxes.Values(0, lottery::MainDrawBalls), lottery::MainBallMax);
+}
+
+bool ThunderballDrawValid(const kit::BallRow& boxes) {
+    const double thunderball = boxes[0].Value();
+    return thunderball >= 1 && thunderball <= lottery::ThunderballMax &&
+           lottery::AllInRangeAndDistinct(boxes.Values(1, lottery::ThunderballDrawBalls), lottery::ThunderMainBallMax);
+}
 
 int AskDuplicateDate(store::ModMain& mm, int kind, QWidget* parent) {
     mm.DuplicateDateAction = kind;

@@ -6,6 +6,9 @@
 
 class QWidget;
 
+namespace kit {
+class BallRow;
+}
 namespace store {
 class ModMain;
 class Recordset;
@@ -22,6 +25,12 @@ inline constexpr int ThunderballDrawKind = 2;
 inline constexpr int AddNewDrawAnswer = 1;
 inline constexpr int OverwriteDrawAnswer = 2;
 inline constexpr int CancelAnswer = 3;
+
+// The whole-screen checks of the draw screens' boxes (box 0 the bonus or the thunderball, 1 on the balls),
+// values read as every typed number: a main draw's seven values 1 to 49 and all different; a Thunderball
+// draw's five balls 1 to 34 and all different, its thunderball 1 to 14, which may equal a ball.
+bool MainDrawValid(const kit::BallRow& boxes);
+bool ThunderballDrawValid(const kit::BallRow& boxes);
 
 // Sets DuplicateDateAction to the draw kind, shows frmmsgbox1 modally and gives its answer.
 int AskDuplicateDate(store::ModMain& mm, int kind, QWidget* parent);

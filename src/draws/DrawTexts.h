@@ -10,4 +10,13 @@ inline const QString DataNotStored = QStringLiteral("The data has NOT been store
 // follows.
 inline const QString DrawNotWritten = QStringLiteral("The draw could not be stored, so nothing has been changed.");
 
+// The first line of the message when the database refuses to delete the draws selected; its reason follows.
+inline const QString DrawsNotDeleted = QStringLiteral("The draws could not be deleted, so nothing has been changed.");
+
+// The two editors of stored draws: the second line of their check's message, and the save of a draw that is no
+// longer in its table.
+inline const QString PressSaveChangesAgain = QStringLiteral("Please re-check and press 'Save Changes' again.");
+inline const QString DrawNoLongerStored =
+    QStringLiteral("This draw is no longer in the draw records, so the changes have NOT been stored.");
+
 }  // namespace draws

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <algorithm>
 
 #include "kit/Twips.h"
 
@@ -10,16 +12,178 @@ namespace kit {
 
 Qt::Alignment GridAlignment(int code) {
     static const Qt::Alignment table[] = {
-        Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,     Qt::AlignLeft | Qt::AlignBottom,
-        Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignHCenter | Qt::AlignVCenter,  Qt::AlignHCenter | Qt::AlignBottom,
-        Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter,    Qt::AlignRight | Qt::AlignBottom};
+        Qt::AlignLeft | Qt::AlignTop,    Qt::AlignLeft | Qt::AlignVCenter,    Qt::AlignLeft | Qt::AlignBottom,
+        Qt::AlignHCenter | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
+        Qt::AlignRight | Qt::AlignTop,   Qt::AlignRight | Qt::AlignVCenter,   Qt::AlignRight | Qt::AlignBottom};
     if (code >= 0 && code < 9) return table[code];
     return Qt::AlignLeft | Qt::AlignVCenter;  // general: text to the left
 }
 
+// The cells.
+
+GridCells::GridCells(int columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      mCols(columns),
+      mHeader(size_t(columns)),
+      mColAlign(size_t(columns), Grid::General),
+      mFixedAlign(size_t(columns), -1) {}
+
+int GridCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : mDataRows; }
+int GridCells::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : mCols; }
+
+QVariant GridCells::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1, col = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return Text(row, col);
+        case Qt::TextAlignmentRole:
+            return int(Alignment(row, col));
+        case Qt::BackgroundRole: {
+            const QColor c = BackColour(row, col);
+            return c.isValid() ? QVariant(c) : QVariant();
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= mCols) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return Text(0, section);
+        case Qt::TextAlignmentRole:
+            return int(Alignment(0, section));
+        case Qt::BackgroundRole: {
+            const QColor c = BackColour(0, section);
+            return c.isValid() ? QVariant(c) : QVariant();
+        }
+        default:
+            return {};
+    }
+}
+
+void GridCells::SetRows(int rows) {
+    const int wanted = std::max(rows, 1) - 1;
+    if (wanted == mDataRows) return;
+    if (wanted > mDataRows) {
+        beginInsertRows(QModelIndex(), mDataRows, wanted - 1);
+        mCells.resize(size_t(wanted) * size_t(mCols));
+        mDataRows = wanted;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), wanted, mDataRows - 1);
+        mCells.resize(size_t(wanted) * size_t(mCols));
+        mDataRows = wanted;
+        for (auto it = mBack.begin(); it != mBack.end();)
+            it = it.key() / mCols > wanted ? mBack.erase(it) : std::next(it);
+        endRemoveRows();
+    }
+}
+
+const QString& GridCells::Text(int row, int col) const {
+    static const QString none;
+    if (col < 0 || col >= mCols || row < 0 || row > mDataRows) return none;
+    return row == 0 ? mHeader[size_t(col)] : mCells[size_t(row - 1) * size_t(mCols) + size_t(col)];
+}
+
+void GridCells::SetText(int row, int col, const QString& text) {
+    if (col < 0 || col >= mCols || row < 0 || row > mDataRows) return;
+    (row == 0 ? mHeader[size_t(col)] : mCells[size_t(row - 1) * size_t(mCols) + size_t(col)]) = text;
+    Changed(row, col, col);
+}
+
+void GridCells::SetRowTexts(int row, std::span<QString> texts) {
+    if (row < 0 || row > mDataRows || texts.empty()) return;
+    const size_t n = std::min(texts.size(), size_t(mCols));
+    QString* to = row == 0 ? mHeader.data() : mCells.data() + size_t(row - 1) * size_t(mCols);
+    std::move(texts.begin(), texts.begin() + qsizetype(n), to);
+    Changed(row, 0, int(n) - 1);
+}
+
+Qt::Alignment GridCells::Alignment(int row, int col) const {
+    if (col < 0 || col >= mCols) return GridAlignment(Grid::General);
+    const int fixed = mFixedAlign[size_t(col)];
+    return GridAlignment(row == 0 && fixed >= 0 ? fixed : mColAlign[size_t(col)]);
+}
+
+void GridCells::SetColAlignment(int col, int code) {
+    mColAlign[size_t(col)] = code;
+    Changed(-1, col, col);
+}
+
+void GridCells::SetFixedAlignment(int col, int code) {
+    mFixedAlign[size_t(col)] = code;
+    Changed(0, col, col);
+}
+
+QColor GridCells::BackColour(int row, int col) const {
+    if (mBack.isEmpty()) return {};
+    return mBack.value(qint64(row) * mCols + col);
+}
+
+void GridCells::SetBackColour(int row, int col, const QColor& colour) {
+    if (col < 0 || col >= mCols || row < 0 || row > mDataRows) return;
+    mBack.insert(qint64(row) * mCols + col, colour);
+    Changed(row, col, col);
+}
+
+void GridCells::Clear() {
+    std::fill(mHeader.begin(), mHeader.end(), QString());
+    std::fill(mCells.begin(), mCells.end(), QString());
+    mBack.clear();
+    Changed(-1, 0, mCols - 1);
+}
+
+// row -1: every row of those columns, the header row included.
+void GridCells::Changed(int row, int firstCol, int lastCol) {
+    if (mQuiet) {
+        mUnannounced = true;
+        return;
+    }
+    if (row <= 0) emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
+    if (row != 0 && mDataRows > 0) {
+        const int top = row < 0 ? 0 : row - 1, bottom = row < 0 ? mDataRows - 1 : row - 1;
+        emit dataChanged(index(top, firstCol), index(bottom, lastCol));
+    }
+}
+
+void GridCells::Announce() {
+    if (!mUnannounced) return;
+    mUnannounced = false;
+    const bool quiet = mQuiet;
+    mQuiet = false;
+    Changed(-1, 0, mCols - 1);
+    mQuiet = quiet;
+}
+
+// The grid.
+
+namespace {
+
+// The look of the grid: the application's style, with cell texts one pixel from the cell's edges, as narrow
+// columns need.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 Grid::Grid(int columns, QWidget* parent)
-    : QTableWidget(0, columns, parent), mColAlign(size_t(columns), General), mFixedAlign(size_t(columns), -1) {
+    : QTableView(parent), mCells(new GridCells(columns, this)), mColWidthTw(size_t(columns), 0) {
+    auto* style = new GridStyle;
+    style->setParent(this);
+    setStyle(style);
+    setModel(mCells);
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(Tw(240));
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -27,14 +191,19 @@ Grid::Grid(int columns, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
-    for (int c = 0; c < columns; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int currentRow, int, int, int) { OnUserCurrentChanged(currentRow); });
+    setTabKeyNavigation(false);  // Tab goes on to the next control
+    mCells->SetQuiet(!isVisible());
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { OnUserCurrentChanged(current); });
 }
 
+Grid::~Grid() = default;
+
+int Grid::Rows() const { return mCells->Rows(); }
+int Grid::Cols() const { return mCells->columnCount(); }
+
 void Grid::SetRows(int rows) {
-    setRowCount(std::max(rows, 1) - 1);
-    for (int c = 0; c < columnCount(); ++c) ApplyAlignment(c);
+    mCells->SetRows(rows);
     mRow = std::min(mRow, Rows() - 1);
     mRowSel = std::min(mRowSel, Rows() - 1);
 }
@@ -46,117 +215,109 @@ void Grid::SetRow(int row) {
 }
 
 void Grid::SetCol(int col) {
-    mCol = mColSel = std::clamp(col, 0, columnCount() - 1);
+    mCol = mColSel = std::clamp(col, 0, Cols() - 1);
     mRowSel = mRow;
     ShowSelection();
 }
 
 void Grid::SetColSel(int col) {
-    mColSel = std::clamp(col, 0, columnCount() - 1);
+    mColSel = std::clamp(col, 0, Cols() - 1);
     ShowSelection();
 }
 
 void Grid::ShowSelection() {
+    // While the grid is not visible the view learns the selection when it shows.
+    if (!isVisible()) {
+        mSelectionPending = true;
+        return;
+    }
+    mSelectionPending = false;
     mSettingFromCode = true;
-    clearSelection();
+    QItemSelectionModel* sel = selectionModel();
+    sel->clearSelection();
     if (mRow >= 1) {
-        setCurrentCell(mRow - 1, mCol, QItemSelectionModel::NoUpdate);
+        sel->setCurrentIndex(mCells->index(mRow - 1, mCol), QItemSelectionModel::NoUpdate);
         const int top = std::min(mRow, mRowSel) - 1, bottom = std::max(mRow, mRowSel) - 1;
         if (top >= 0)
-            setRangeSelected(QTableWidgetSelectionRange(top, std::min(mCol, mColSel), bottom, std::max(mCol, mColSel)),
-                             true);
+            sel->select(QItemSelection(mCells->index(top, std::min(mCol, mColSel)),
+                                       mCells->index(bottom, std::max(mCol, mColSel))),
+                        QItemSelectionModel::Select);
     }
     mSettingFromCode = false;
 }
 
-void Grid::OnUserCurrentChanged(int currentRow) {
-    if (mSettingFromCode || currentRow < 0) return;
-    mRowSel = currentRow + 1;
+void Grid::showEvent(QShowEvent* event) {
+    mCells->SetQuiet(false);
+    mCells->Announce();
+    QTableView::showEvent(event);
+    if (mSelectionPending) ShowSelection();
+}
+
+void Grid::OnUserCurrentChanged(const QModelIndex& current) {
+    if (mSettingFromCode || !current.isValid()) return;
+    mRowSel = current.row() + 1;
 }
 
 void Grid::mousePressEvent(QMouseEvent* event) {
     const int pressed = rowAt(event->position().toPoint().y());
     const bool extend = event->modifiers() & Qt::ShiftModifier;
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     if (pressed >= 0 && !extend) mRow = mRowSel = pressed + 1;
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
     const bool extend = event->modifiers() & Qt::ShiftModifier;
-    QTableWidget::keyPressEvent(event);
-    if (!extend && currentRow() >= 0) mRow = mRowSel = currentRow() + 1;
+    QTableView::keyPressEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!extend && current.isValid()) mRow = mRowSel = current.row() + 1;
 }
 
-QTableWidgetItem* Grid::ItemAt(int row, int col, bool create) {
-    if (col < 0 || col >= columnCount() || row < 0 || row >= Rows()) return nullptr;
-    if (row == 0) return horizontalHeaderItem(col);
-    QTableWidgetItem* it = item(row - 1, col);
-    if (!it && create) {
-        it = new QTableWidgetItem();
-        it->setTextAlignment(GridAlignment(mColAlign[size_t(col)]));
-        setItem(row - 1, col, it);
-    }
-    return it;
-}
+QString Grid::CellText(int row, int col) const { return mCells->Text(row, col); }
+Qt::Alignment Grid::CellAlignment(int row, int col) const { return mCells->Alignment(row, col); }
+QColor Grid::CellBackColour(int row, int col) const { return mCells->BackColour(row, col); }
+int Grid::ColWidthTw(int col) const { return col >= 0 && col < Cols() ? mColWidthTw[size_t(col)] : 0; }
 
-QString Grid::CellText(int row, int col) const {
-    if (col < 0 || col >= columnCount() || row < 0 || row >= Rows()) return {};
-    const QTableWidgetItem* it = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
-    return it ? it->text() : QString();
-}
-
-QString Grid::Text() const { return CellText(mRow, mCol); }
+QString Grid::Text() const { return mCells->Text(mRow, mCol); }
 
 void Grid::SetText(const QString& text) {
-    if (QTableWidgetItem* it = ItemAt(mRow, mCol, true)) it->setText(text);
+    mCells->SetQuiet(!isVisible());
+    mCells->SetText(mRow, mCol, text);
+}
+
+void Grid::SetRowTexts(int row, std::span<QString> texts) {
+    mCells->SetQuiet(!isVisible());
+    mCells->SetRowTexts(row, texts);
 }
 
 void Grid::SetColWidth(int col, int twips) {
-    const int from = col < 0 ? 0 : col, to = col < 0 ? columnCount() - 1 : col;
-    for (int c = from; c <= to && c < columnCount(); ++c) {
+    const int from = col < 0 ? 0 : col, to = col < 0 ? Cols() - 1 : col;
+    for (int c = from; c <= to && c < Cols(); ++c) {
+        mColWidthTw[size_t(c)] = twips;
         setColumnHidden(c, twips == 0);
         if (twips != 0) setColumnWidth(c, Tw(twips));
     }
 }
 
-void Grid::ApplyAlignment(int col) {
-    if (QTableWidgetItem* header = horizontalHeaderItem(col)) {
-        const int fixed = mFixedAlign[size_t(col)];
-        header->setTextAlignment(GridAlignment(fixed >= 0 ? fixed : mColAlign[size_t(col)]));
-    }
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(GridAlignment(mColAlign[size_t(col)]));
-}
-
 void Grid::SetColAlignment(int col, int alignment) {
-    const int from = col < 0 ? 0 : col, to = col < 0 ? columnCount() - 1 : col;
-    for (int c = from; c <= to && c < columnCount(); ++c) {
-        mColAlign[size_t(c)] = alignment;
-        ApplyAlignment(c);
-    }
+    const int from = col < 0 ? 0 : col, to = col < 0 ? Cols() - 1 : col;
+    mCells->SetQuiet(!isVisible());
+    for (int c = from; c <= to && c < Cols(); ++c) mCells->SetColAlignment(c, alignment);
 }
 
 void Grid::SetFixedAlignment(int col, int alignment) {
-    const int from = col < 0 ? 0 : col, to = col < 0 ? columnCount() - 1 : col;
-    for (int c = from; c <= to && c < columnCount(); ++c) {
-        mFixedAlign[size_t(c)] = alignment;
-        ApplyAlignment(c);
-    }
+    const int from = col < 0 ? 0 : col, to = col < 0 ? Cols() - 1 : col;
+    mCells->SetQuiet(!isVisible());
+    for (int c = from; c <= to && c < Cols(); ++c) mCells->SetFixedAlignment(c, alignment);
 }
 
 void Grid::SetCellBackColor(const QColor& colour) {
-    if (QTableWidgetItem* it = ItemAt(mRow, mCol, true)) it->setBackground(colour);
+    mCells->SetQuiet(!isVisible());
+    mCells->SetBackColour(mRow, mCol, colour);
 }
 
 void Grid::Clear() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) delete takeItem(r, c);
-    for (int c = 0; c < columnCount(); ++c) {
-        if (QTableWidgetItem* h = horizontalHeaderItem(c)) {
-            h->setText(QString());
-            h->setBackground(QBrush());
-        }
-    }
+    mCells->SetQuiet(!isVisible());
+    mCells->Clear();
 }
 
 void Grid::Refresh() { viewport()->update(); }

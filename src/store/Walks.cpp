@@ -62,17 +62,45 @@ bool FindListedEntry(Recordset& entries, qint64 userId, int drawType, int k) {
     });
 }
 
+bool DrawDateIs(const Recordset& draws, const QDate& date) {
+    const QVariant& stored = draws.Fields(MainCol::Date);
+    return stored.typeId() == QMetaType::QDate && stored.toDate() == date;
+}
+
 bool FindDrawOfDate(Recordset& draws, const QDate& date) {
-    return WalkTo(draws, [&] {
-        const QVariant stored = draws.Fields(MainCol::Date);
-        return stored.typeId() == QMetaType::QDate && stored.toDate() == date;
-    });
+    return WalkTo(draws, [&] { return DrawDateIs(draws, date); });
+}
+
+bool FindDrawOfDateFromLast(Recordset& draws, const QDate& date) {
+    if (Empty(draws)) return false;
+    for (draws.MoveLast(); !draws.IsBOF(); draws.MovePrevious())
+        if (DrawDateIs(draws, date)) return true;
+    return false;
 }
 
 bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId) {
     if (Empty(draws)) return false;
     for (draws.MoveLast(); !draws.IsBOF(); draws.MovePrevious())
         if (KeyOf(draws, MainCol::DrawId) == drawId) return true;
+    return false;
+}
+
+bool FindDrawById(Recordset& draws, qint64 drawId) {
+    if (Empty(draws)) return false;
+    int low = 0, high = draws.RecordCount() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        draws.MoveFirst();
+        draws.Move(middle);
+        const qint64 key = KeyOf(draws, MainCol::DrawId);
+        if (key == drawId) return true;
+        if (key < drawId)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    draws.MoveLast();
+    draws.MoveNext();
     return false;
 }
 

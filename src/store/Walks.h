@@ -34,13 +34,26 @@ void DeleteEntriesOf(Recordset& entries, qint64 userId);
 // walk reached EOF first.
 bool FindListedEntry(Recordset& entries, qint64 userId, int drawType, int k);
 
+// The current row of a draw table or list holds a draw of that date (a Date that is no valid date never
+// matches).
+bool DrawDateIs(const Recordset& draws, const QDate& date);
+
 // A draw table or list: from the first row to the first whose Date is date, which stays current. False when
 // there is none (EOF) or the set is empty.
 bool FindDrawOfDate(Recordset& draws, const QDate& date);
 
+// A draw list: from the last row backwards to the first whose Date is date, which stays current; of several
+// draws of that date this is the last in list order. False when there is none (the set then stands at BOF,
+// before its first row) or the set is empty.
+bool FindDrawOfDateFromLast(Recordset& draws, const QDate& date);
+
 // A draw table: from the last row backwards to the row whose DrawId is drawId, which stays current. False when
 // there is none (the set then stands at BOF) or the set is empty.
 bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId);
+
+// A draw table, read in ascending DrawId: the row whose DrawId is drawId, found by halving the rows, stays
+// current. False when there is none (the set then stands at EOF) or the set is empty.
+bool FindDrawById(Recordset& draws, qint64 drawId);
 
 // Row k of a table or list, counted from 1: MoveFirst, then Move by k - 1. False (and nothing moved) when
 // the set has fewer rows or k is below 1.

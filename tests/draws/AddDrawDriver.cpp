@@ -104,23 +104,7 @@ void AddDrawDriver::EnterAll(const QStringList& texts) {
     }
 }
 
-void AddDrawDriver::PickDate(const QDate& date) {
-    kit::Calendar* cal = Cal();
-    cal->setCurrentPage(date.year(), date.month());
-    auto* days = cal->findChild<QTableView*>();
-    ASSERT_NE(nullptr, days);
-    QAbstractItemModel* model = days->model();
-    // The first cell showing 1 is the first of the month shown; the days follow it row by row.
-    int first = -1;
-    for (int r = 0; r < model->rowCount() && first < 0; ++r)
-        for (int c = 0; c < model->columnCount() && first < 0; ++c)
-            if (model->data(model->index(r, c)).toString() == QLatin1String("1")) first = r * model->columnCount() + c;
-    ASSERT_GE(first, 0);
-    const int cell = first + date.day() - 1;
-    const QModelIndex index = model->index(cell / model->columnCount(), cell % model->columnCount());
-    ASSERT_EQ(QString::number(date.day()), model->data(index).toString());
-    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(index).center());
-}
+void AddDrawDriver::PickDate(const QDate& date) { PickCalendarDate(Cal(), date); }
 
 void AddDrawDriver::ClickStore() { ClickOn(Store()); }
 

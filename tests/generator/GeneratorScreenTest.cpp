@@ -287,9 +287,9 @@ TEST_F(GeneratorScreen, EachBuildFillsTheGridThenShowsItsDescriptionThenStoreEnt
         }
         for (int r = 1; r <= c.rows; ++r) {
             EXPECT_EQ(QString::number(r), grid->CellText(r, 1));
-            EXPECT_EQ(lottery::EntryNumberCellColour, grid->item(r - 1, 1)->background().color());
+            EXPECT_EQ(lottery::EntryNumberCellColour, grid->CellBackColour(r, 1));
             for (int col = 1; col <= 7; ++col)
-                EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid->item(r - 1, col)->textAlignment());
+                EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid->CellAlignment(r, col));
         }
 
         // Any pick in a list hides the grid and "Store Entries" again.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTest>
 
 #include "kit/Grid.h"
@@ -23,6 +25,12 @@ protected:
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
+    Qt::Alignment CellAlignment(int modelRow, int col) const {
+        return Qt::Alignment(grid.model()->index(modelRow, col).data(Qt::TextAlignmentRole).toInt());
+    }
+    Qt::Alignment HeaderAlignment(int col) const {
+        return Qt::Alignment(grid.model()->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+    }
     QPoint RowCentre(int row) const {
         return QPoint(grid.columnViewportPosition(1) + 5, grid.rowViewportPosition(row - 1) + grid.rowHeight(0) / 2);
     }
@@ -33,11 +41,11 @@ TEST_F(GridTest, RowZeroIsTheHeaderAndCellsAreAddressedByRowAndCol) {
     grid.SetRow(0);
     grid.SetCol(2);
     EXPECT_EQ("0,2", grid.Text());
-    EXPECT_EQ("0,2", grid.horizontalHeaderItem(2)->text());
+    EXPECT_EQ("0,2", grid.model()->headerData(2, Qt::Horizontal).toString());
     grid.SetRow(3);
     grid.SetCol(1);
     EXPECT_EQ("3,1", grid.Text());
-    EXPECT_EQ("3,1", grid.item(2, 1)->text());
+    EXPECT_EQ("3,1", grid.model()->index(2, 1).data().toString());
     EXPECT_EQ(8, grid.Rows());
 }
 
@@ -45,16 +53,16 @@ TEST_F(GridTest, AlignmentOfColumnZeroAndItsHeaderFollowTheirOwnSettings) {
     grid.SetColAlignment(-1, 4);
     grid.SetColAlignment(0, 7);
     grid.SetFixedAlignment(0, 4);
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(0)->textAlignment());
-    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(0, 0)->textAlignment());
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.item(4, 0 + 1)->textAlignment());
-    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, grid.horizontalHeaderItem(2)->textAlignment());
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, HeaderAlignment(0));
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, CellAlignment(0, 0));
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, CellAlignment(4, 0 + 1));
+    EXPECT_EQ(Qt::AlignHCenter | Qt::AlignVCenter, HeaderAlignment(2));
     // Cells written after the setting take it too.
     grid.SetRows(10);
     grid.SetRow(9);
     grid.SetCol(0);
     grid.SetText("new");
-    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, grid.item(8, 0)->textAlignment());
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, CellAlignment(8, 0));
 }
 
 TEST_F(GridTest, ADragUpwardsReadsRowWhereItBeganAndRowSelWhereItEnded) {
@@ -89,17 +97,18 @@ TEST_F(GridTest, AFillEndsWithTheFirstDataRowSelected) {
     grid.SetColSel(2);
     EXPECT_EQ(1, grid.Row());
     EXPECT_EQ(1, grid.RowSel());
-    const auto ranges = grid.selectedRanges();
+    const QItemSelection ranges = grid.selectionModel()->selection();
     ASSERT_EQ(1, ranges.size());
-    EXPECT_EQ(0, ranges[0].topRow());
-    EXPECT_EQ(0, ranges[0].leftColumn());
-    EXPECT_EQ(2, ranges[0].rightColumn());
+    EXPECT_EQ(0, ranges[0].top());
+    EXPECT_EQ(0, ranges[0].bottom());
+    EXPECT_EQ(0, ranges[0].left());
+    EXPECT_EQ(2, ranges[0].right());
 }
 
 TEST_F(GridTest, RowsOneLeavesTheHeaderAndGrowingAgainGivesEmptyRows) {
     grid.SetRows(1);
     EXPECT_EQ(1, grid.Rows());
-    EXPECT_EQ(0, grid.rowCount());
+    EXPECT_EQ(0, grid.model()->rowCount());
     grid.SetRow(0);
     grid.SetCol(0);
     EXPECT_EQ("0,0", grid.Text()) << "the header row stays";
@@ -134,9 +143,9 @@ TEST_F(GridTest, CellBackColorColoursOnlyTheCurrentCell) {
     grid.SetRow(2);
     grid.SetCol(0);
     grid.SetCellBackColor(QColor(91, 116, 215));
-    EXPECT_EQ(QColor(91, 116, 215), grid.item(1, 0)->background().color());
-    EXPECT_EQ(Qt::NoBrush, grid.item(1, 1)->background().style());
-    EXPECT_EQ(Qt::NoBrush, grid.item(2, 0)->background().style());
+    EXPECT_EQ(QColor(91, 116, 215), grid.model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_FALSE(grid.model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(grid.model()->index(2, 0).data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(GridTest, TheUserCannotEditCells) {
@@ -146,6 +155,133 @@ TEST_F(GridTest, TheUserCannotEditCells) {
     QTest::keyClicks(&grid, "zz");
     EXPECT_EQ("1,1", grid.CellText(1, 1));
     EXPECT_EQ("1,0", grid.CellText(1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A grid of three columns and rows rows, each cell "r,c", written while it is hidden, as the fills do.
+void FillHidden(Grid& grid, int rows) {
+    grid.hide();
+    grid.SetRows(rows);
+    for (int r = 1; r < rows; ++r) {
+        QString cells[3] = {QStringLiteral("%1,0").arg(r), QStringLiteral("%1,1").arg(r),
+                            QStringLiteral("%1,2").arg(r)};
+        grid.SetRowTexts(r, cells);
+    }
+}
+
+TEST(GridFillTest, CellsAndSelectionWrittenWhileHiddenShowWhenTheGridShowsAgain) {
+    QWidget window;
+    window.resize(400, 300);
+    Grid grid(3, &window);
+    grid.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid.SetRows(4);
+    grid.SetRow(1);
+    grid.SetCol(0);
+    grid.SetText("old");
+    QApplication::processEvents();
+
+    FillHidden(grid, 5000);
+    grid.SetRow(2);
+    grid.SetCol(1);
+    grid.SetText("written");
+    grid.show();
+    grid.SetCol(0);
+    grid.SetRow(3);
+    grid.SetColSel(2);
+    QApplication::processEvents();
+    EXPECT_EQ(5000, grid.Rows());
+    EXPECT_EQ("1,0", grid.CellText(1, 0));
+    EXPECT_EQ("written", grid.CellText(2, 1));
+    EXPECT_EQ("4999,2", grid.CellText(4999, 2));
+    EXPECT_EQ(3, grid.Row());
+    EXPECT_EQ(3, grid.RowSel());
+    const QItemSelection selected = grid.selectionModel()->selection();
+    ASSERT_EQ(1, selected.size());
+    EXPECT_EQ(2, selected[0].top());
+    EXPECT_EQ(2, selected[0].bottom());
+    EXPECT_EQ(2, selected[0].right());
+
+    // The cells show as in a grid given the same cells from the start.
+    Grid fresh(3, &window);
+    fresh.setGeometry(grid.geometry());
+    FillHidden(fresh, 5000);
+    fresh.SetRow(2);
+    fresh.SetCol(1);
+    fresh.SetText("written");
+    fresh.show();
+    fresh.SetCol(0);
+    fresh.SetRow(3);
+    fresh.SetColSel(2);
+    fresh.raise();
+    QApplication::processEvents();
+    // Neither draws the focus frame of the current cell.
+    grid.setFocusPolicy(Qt::NoFocus);
+    fresh.setFocusPolicy(Qt::NoFocus);
+    grid.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh.viewport()->grab().toImage(), grid.viewport()->grab().toImage());
+}
+
+TEST(GridFillTest, ASelectionMadeFromCodeBeforeTheGridFirstShowsIsShownWithIt) {
+    QWidget window;
+    Grid grid(3, &window);
+    FillHidden(grid, 10);
+    grid.show();  // its window is not shown yet
+    grid.SetCol(0);
+    grid.SetRow(1);
+    grid.SetColSel(2);
+    EXPECT_EQ(1, grid.Row());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QItemSelection selected = grid.selectionModel()->selection();
+    ASSERT_EQ(1, selected.size());
+    EXPECT_EQ(0, selected[0].top());
+    EXPECT_EQ(0, selected[0].left());
+    EXPECT_EQ(2, selected[0].right());
+    EXPECT_EQ(0, grid.currentIndex().row());
+}
+
+TEST(GridFillTest, ShrinkingDropsTheRowsWithTheirColoursAndWidthsReadBackInTwips) {
+    Grid grid(3);
+    grid.SetRows(6);
+    grid.SetRow(5);
+    grid.SetCol(2);
+    grid.SetCellBackColor(Qt::red);
+    grid.SetText("x");
+    EXPECT_EQ(QColor(Qt::red), grid.CellBackColour(5, 2));
+    grid.SetRows(3);
+    EXPECT_EQ(2, grid.Row());
+    grid.SetRows(6);
+    EXPECT_FALSE(grid.CellBackColour(5, 2).isValid());
+    EXPECT_EQ("", grid.CellText(5, 2));
+    grid.SetColWidth(-1, 639);
+    grid.SetColWidth(0, 840);
+    EXPECT_EQ(840, grid.ColWidthTw(0));
+    EXPECT_EQ(639, grid.ColWidthTw(2));
+    EXPECT_EQ(43, grid.columnWidth(2));
+    grid.SetRow(0);
+    grid.SetCol(1);
+    grid.SetText("head");
+    EXPECT_EQ("head", grid.CellText(0, 1));
+    EXPECT_EQ("head", grid.model()->headerData(1, Qt::Horizontal).toString());
+}
+
+TEST(GridFillTest, TabLeavesTheGridForTheNextControl) {
+    QWidget window;
+    auto* grid = new Grid(3, &window);
+    auto* next = new QPushButton("next", &window);
+    next->move(0, 250);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid->SetRows(4);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(next, QApplication::focusWidget());
 }
 
 }  // namespace

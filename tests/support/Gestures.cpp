@@ -9,9 +9,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include "kit/Calendar.h"
 #include "kit/Grid.h"
 #include "support/Harness.h"
 
@@ -94,16 +96,39 @@ QPoint GridRowCentre(kit::Grid* grid, int row) {
 }  // namespace
 
 void ClickGridRow(kit::Grid* grid, int row, Qt::KeyboardModifiers modifiers) {
+    grid->scrollTo(grid->model()->index(row - 1, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, GridRowCentre(grid, row));
 }
 
-void DragGridRows(kit::Grid* grid, int from, int to) {
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, GridRowCentre(grid, from));
-    const QPoint end = GridRowCentre(grid, to);
-    QMouseEvent move(QEvent::MouseMove, end, grid->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &move);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, end);
+void DragGridRows(kit::Grid* grid, int from, int to) { DragGridRows(grid, {from, to}); }
+
+void DragGridRows(kit::Grid* grid, std::initializer_list<int> rows) {
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, GridRowCentre(grid, *rows.begin()));
+    QPoint at;
+    for (int row : rows) {
+        at = GridRowCentre(grid, row);
+        QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+    }
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void PickCalendarDate(kit::Calendar* cal, const QDate& date) {
+    cal->setCurrentPage(date.year(), date.month());
+    auto* days = cal->findChild<QTableView*>();
+    ASSERT_NE(nullptr, days);
+    QAbstractItemModel* model = days->model();
+    // The first cell showing 1 is the first of the month shown; the days follow it row by row.
+    int first = -1;
+    for (int r = 0; r < model->rowCount() && first < 0; ++r)
+        for (int c = 0; c < model->columnCount() && first < 0; ++c)
+            if (model->data(model->index(r, c)).toString() == QLatin1String("1")) first = r * model->columnCount() + c;
+    ASSERT_GE(first, 0);
+    const int cell = first + date.day() - 1;
+    const QModelIndex index = model->index(cell / model->columnCount(), cell % model->columnCount());
+    ASSERT_EQ(QString::number(date.day()), model->data(index).toString());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(index).center());
 }
 
 void Settle(QWidget* window) {

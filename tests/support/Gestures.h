@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -17,8 +19,9 @@ class QTimer;
 class QWidget;
 
 namespace kit {
+class Calendar;
 class Grid;
-}
+}  // namespace kit
 
 // Texts in test failures as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -63,9 +66,15 @@ void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::
 // A click on the list below its last row.
 void ClickBelowRows(QListWidget* list);
 
-// A click on grid row (1 is the first row below the header), and a drag of the mouse from one row to another.
+// A click on grid row (1 is the first row below the header), scrolled into view first, and a drag of the mouse
+// from one row to another (both in view).
 void ClickGridRow(kit::Grid* grid, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void DragGridRows(kit::Grid* grid, int from, int to);
+// A drag that presses on the first row, moves through the others in turn and lets go on the last.
+void DragGridRows(kit::Grid* grid, std::initializer_list<int> rows);
+
+// Turns the calendar to the month of date and clicks the day.
+void PickCalendarDate(kit::Calendar* calendar, const QDate& date);
 
 // Waits until window is the active window again (after a real modal window closed).
 void Settle(QWidget* window);
