@@ -19,6 +19,7 @@
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 #include "app/frmadvanced.h"
+#include "analysis/AnalysisScreens.h"
 #include "draws/DrawScreens.h"
 #include "entries/EntryScreens.h"
 #include "store/DatabaseFiles.h"
@@ -149,7 +150,7 @@ void frmmain::BuildScreens() {
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
     // Each section makes its screens in the order of their numbers, so that an overlay lies above its parent
     // screen; the panels of no section stay empty.
-    for (auto* make : {draws::MakeDrawScreens, entries::MakeEntryScreens})
+    for (auto* make : {draws::MakeDrawScreens, entries::MakeEntryScreens, analysis::MakeAnalysisScreens})
         for (ScreenPanel* panel : make(*this)) mFrames[size_t(panel->Index())] = panel;
     for (int i = 6; i < ScreenCount; ++i)
         if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);

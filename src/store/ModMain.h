@@ -51,6 +51,10 @@ public:
     // The duplicate-date dialog's protocol: the draw kind (1 main, 2 Thunderball) going in, the answer
     // (1 add, 2 overwrite, 3 cancel) coming out.
     qint16 DuplicateDateAction = 0;
+
+    // The chart window's answer: true (nonzero) when the chart just prepared found no draw, so the window has
+    // been unloaded and is not to be shown. The analysis menus set it to 0 before each chart.
+    qint16 NoDrawsToChart = 0;
 };
 
 // The line break of multi-line messages and report lines, carriage return and line feed.

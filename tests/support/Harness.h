@@ -118,6 +118,8 @@ void ClickOn(QWidget* widget);
 // Runs action on the next modal window that opens (the program's own dialogs), from a zero-delay timer, while
 // the code that opened it waits in the dialog.
 void OnNextModal(std::function<void(QWidget* modal)> action);
+// Drops the waits of OnNextModal that no modal window has answered yet.
+void CancelModalWaits();
 
 // The widget of that object name below root, failing the test when there is none.
 template <typename T>
