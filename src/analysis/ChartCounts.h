@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,17 +14,8 @@ class Recordset;
 // bar is selected with ThisPoint and its GraphData read and written.
 namespace analysis {
 
-// The ball values of one draw in column order, Ball1 first and the bonus or the thunderball last, each read as a
-// typed number is read; present is false where the column holds nothing (no text, or blanks only).
-struct DrawBalls {
-    std::array<double, 7> values{};
-    std::array<bool, 7> present{};
-};
-DrawBalls MainDrawBalls(const store::Recordset& draws);
-DrawBalls ThunderballDrawBalls(const store::Recordset& draws);
-using BallReader = DrawBalls (*)(const store::Recordset&);
-
-// The columns of a draw that a chart looks at, as positions in DrawBalls, in column order.
+// The ball columns of a draw that a chart looks at, by their positions (store::MainCol::Ball1 ... Bonus, or
+// store::ThunderCol::Ball1 ... Thunderball), in column order.
 using BallColumns = std::vector<int>;
 
 // The bar a value belongs to, 0 for none.
@@ -43,16 +33,17 @@ int OddEvenBarOf(double value);
 // Adds one to a bar: ThisPoint := bar, then GraphData := GraphData + 1.
 void AddOneToBar(kit::BarGraph& graph, int bar);
 
-// Walks the draws from the first record to past the last; for each present value of the columns adds one to the
-// bar barOf gives it. A missing value, or one that belongs to no bar, is passed over.
-void CountBallValues(store::Recordset& draws, BallReader read, const BallColumns& columns, const BarOfValue& barOf,
+// Walks the draws from the first record to past the last; for each value of the columns adds one to the bar
+// barOf gives it. Every value is read as a typed number is read; a column that holds nothing (NULL, no text or
+// blanks only), or a value that belongs to no bar, is passed over.
+void CountBallValues(store::Recordset& draws, const BallColumns& columns, const BarOfValue& barOf,
                      kit::BarGraph& graph);
 
 // For each ball b from 1 to the graph's number of bars: walks the list from its first record (the newest draw),
 // counting the records, until a record holds b in one of the columns; bar b gets the number of records before
 // that one, or the number of records when none holds it. Each ball's walk starts again from the first record
 // and stops after the record that holds it, so the list is left where the walk of the last ball stopped.
-void CountDrawsSince(store::Recordset& list, BallReader read, const BallColumns& columns, kit::BarGraph& graph);
+void CountDrawsSince(store::Recordset& list, const BallColumns& columns, kit::BarGraph& graph);
 
 // Walks the main draws from the first record to past the last: each Machine equal, case and all, to one of the
 // four machine names adds one to its bar; any other text, or none, is not counted.

@@ -18,6 +18,7 @@
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Recordset.h"
+#include "store/Schema.h"
 
 namespace analysis {
 
@@ -26,13 +27,21 @@ using kit::Bold;
 
 namespace {
 
-// The positions of the ball columns in DrawBalls.
-constexpr int BonusColumn = lottery::MainDrawBalls;
-constexpr int ThunderballColumn = lottery::ThunderballDrawBalls;
-
-BallColumns FirstColumns(int count) {
+// The first count columns from Ball1, and after them extra (the bonus) when given.
+BallColumns BallsFrom(int ball1, int count, int extra = -1) {
     BallColumns columns;
-    for (int c = 0; c < count; ++c) columns.push_back(c);
+    for (int c = 0; c < count; ++c) columns.push_back(ball1 + c);
+    if (extra >= 0) columns.push_back(extra);
+    return columns;
+}
+
+const BallColumns& ThunderMainBalls() {
+    static const BallColumns columns = BallsFrom(store::ThunderCol::Ball1, lottery::ThunderballDrawBalls);
+    return columns;
+}
+
+const BallColumns& ThunderballOnly() {
+    static const BallColumns columns{store::ThunderCol::Thunderball};
     return columns;
 }
 
@@ -151,9 +160,9 @@ QString frmgraph::Described(const ChartDescription& d) const {
 
 BallColumns frmgraph::SelectedMainColumns() const {
     // The seven columns are visited in order, Ball1 first and the bonus last.
-    if (mBallTypeIndex == 0) return FirstColumns(lottery::MainDrawBalls);
-    if (mBallTypeIndex == 1) return {BonusColumn};
-    return FirstColumns(lottery::MainDrawBalls + 1);
+    if (mBallTypeIndex == 0) return BallsFrom(store::MainCol::Ball1, lottery::MainDrawBalls);
+    if (mBallTypeIndex == 1) return {store::MainCol::Bonus};
+    return BallsFrom(store::MainCol::Ball1, lottery::MainDrawBalls, store::MainCol::Bonus);
 }
 
 bool frmgraph::BeginChart(int chartId, const QString& text, store::Recordset& draws) {
@@ -193,26 +202,26 @@ void frmgraph::EndChart() {
 
 void frmgraph::DrawBallFrequencyChart() {
     if (!BeginChart(BallFrequencyChart, Described(BallFrequencyDescription), *mm.UkMainRs)) return;
-    CountBallValues(*mm.UkMainRs, MainDrawBalls, SelectedMainColumns(),
+    CountBallValues(*mm.UkMainRs, SelectedMainColumns(),
                     [](double v) { return WholeNumberBar(v, lottery::MainBallMax); }, *graph);
     EndChart();
 }
 
 void frmgraph::DrawColourFrequencyChart() {
     if (!BeginChart(ColourFrequencyChart, Described(ColourFrequencyDescription), *mm.UkMainRs)) return;
-    CountBallValues(*mm.UkMainRs, MainDrawBalls, SelectedMainColumns(), NumberBandBarOf, *graph);
+    CountBallValues(*mm.UkMainRs, SelectedMainColumns(), NumberBandBarOf, *graph);
     EndChart();
 }
 
 void frmgraph::DrawOddEvenChart() {
     if (!BeginChart(OddEvenChart, Described(OddEvenDescription), *mm.UkMainRs)) return;
-    CountBallValues(*mm.UkMainRs, MainDrawBalls, SelectedMainColumns(), OddEvenBarOf, *graph);
+    CountBallValues(*mm.UkMainRs, SelectedMainColumns(), OddEvenBarOf, *graph);
     EndChart();
 }
 
 void frmgraph::DrawHowLongSinceChart() {
     if (!BeginChart(HowLongSinceChart, Described(HowLongSinceDescription), *mm.UkMainListRs)) return;
-    CountDrawsSince(*mm.UkMainListRs, MainDrawBalls, SelectedMainColumns(), *graph);
+    CountDrawsSince(*mm.UkMainListRs, SelectedMainColumns(), *graph);
     EndChart();
 }
 
@@ -230,27 +239,27 @@ void frmgraph::DrawBallSetChart() {
 
 void frmgraph::DrawThunderMainFrequencyChart() {
     if (!BeginChart(ThunderMainFrequencyChart, ThunderMainFrequencyDescription, *mm.UkThunderRs)) return;
-    CountBallValues(*mm.UkThunderRs, ThunderballDrawBalls, FirstColumns(lottery::ThunderballDrawBalls),
+    CountBallValues(*mm.UkThunderRs, ThunderMainBalls(),
                     [](double v) { return WholeNumberBar(v, lottery::ThunderMainBallMax); }, *graph);
     EndChart();
 }
 
 void frmgraph::DrawThunderMainHowLongSinceChart() {
     if (!BeginChart(ThunderMainHowLongSinceChart, ThunderMainHowLongSinceDescription, *mm.UkThunderListRs)) return;
-    CountDrawsSince(*mm.UkThunderListRs, ThunderballDrawBalls, FirstColumns(lottery::ThunderballDrawBalls), *graph);
+    CountDrawsSince(*mm.UkThunderListRs, ThunderMainBalls(), *graph);
     EndChart();
 }
 
 void frmgraph::DrawThunderballFrequencyChart() {
     if (!BeginChart(ThunderballFrequencyChart, ThunderballFrequencyDescription, *mm.UkThunderRs)) return;
-    CountBallValues(*mm.UkThunderRs, ThunderballDrawBalls, {ThunderballColumn},
+    CountBallValues(*mm.UkThunderRs, ThunderballOnly(),
                     [](double v) { return WholeNumberBar(v, lottery::ThunderballMax); }, *graph);
     EndChart();
 }
 
 void frmgraph::DrawThunderballHowLongSinceChart() {
     if (!BeginChart(ThunderballHowLongSinceChart, ThunderballHowLongSinceDescription, *mm.UkThunderListRs)) return;
-    CountDrawsSince(*mm.UkThunderListRs, ThunderballDrawBalls, {ThunderballColumn}, *graph);
+    CountDrawsSince(*mm.UkThunderListRs, ThunderballOnly(), *graph);
     EndChart();
 }
 
