@@ -109,22 +109,25 @@ QPixmap ChartPicture(int chartId, const QSize& size) {
     const double w = size.width(), h = size.height();
     const QRectF plot(w * 0.05, h * 0.3, w * 0.9, h * 0.56);
     p.fillRect(plot, Qt::white);
+    const QRectF plotArea = plot.adjusted(plot.width() * 0.06, plot.height() * 0.05, -plot.width() * 0.03, -1);
+    p.fillRect(plotArea, QColor(220, 224, 236));
 
     const ChartBars& bars = BarsOf(chartId);
     const int n = bars.NumPoints();
-    const QRectF area = plot.adjusted(plot.width() * 0.06, plot.height() * 0.08, -plot.width() * 0.03, -1);
+    const QRectF area = plotArea.adjusted(0, plotArea.height() * 0.05, 0, 0);
     const double slot = n > 0 ? area.width() / n : 0;
     const double share = bars.graphStyle == 1 ? 0.6 : 0.8;
-    p.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
         const double bh = area.height() * SampleHeight(chartId, i, n);
         const QRectF bar(area.left() + slot * i + slot * (1 - share) / 2, area.bottom() - bh, slot * share, bh);
-        p.fillRect(bar, QColor(0, 0, 0));
-        p.fillRect(bar.adjusted(n > 20 ? 0 : 0.6, 0.6, n > 20 ? 0 : -0.6, 0), kit::BarGraph::PaletteColour(bars.colours[size_t(i)]));
+        const QColor face = kit::BarGraph::PaletteColour(bars.colours[size_t(i)]);
+        // Wide bars have a black outline; narrow ones only a darker edge, so that their colour still shows.
+        p.fillRect(bar, slot >= 4 ? QColor(Qt::black) : face.darker(150));
+        p.fillRect(bar.adjusted(slot >= 4 ? 1 : 0.5, 1, slot >= 4 ? -1 : 0, 0), face);
     }
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(area.left(), area.top()), QPointF(area.left(), area.bottom()));
-    p.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom()));
+    p.drawLine(QPointF(plotArea.left(), plotArea.top()), QPointF(plotArea.left(), plotArea.bottom()));
+    p.drawLine(QPointF(plotArea.left(), plotArea.bottom()), QPointF(plotArea.right(), plotArea.bottom()));
 
     p.fillRect(QRectF(w * 0.42, h * 0.9, w * 0.16, h * 0.06), kit::ButtonColour);
     PaintBorder(p, size);
