@@ -65,6 +65,17 @@ struct AnalysisProgram {
         if (auto* m = dynamic_cast<analysis::MainAnalysisScreen*>(menu)) m->F21screen_Click(index);
         if (auto* m = dynamic_cast<analysis::ThunderballAnalysisScreen*>(menu)) m->F22screen_Click(index);
     }
+    // False, with the benchmark skipped, when the program did not start.
+    bool Started(benchmark::State& state) {
+        if (!window) state.SkipWithError("the program did not start");
+        return window != nullptr;
+    }
+    // The menu shown and the pointer on its thumbnail.
+    kit::ScreenPanel* MenuPointedAt(int screen, int index) {
+        kit::ScreenPanel* menu = Menu(screen);
+        PointAt(menu, index);
+        return menu;
+    }
 };
 
 // Watches for the next paint of a widget (the chart's bar graph, or a ball data line) and then runs done once
@@ -199,12 +210,8 @@ std::vector<double> QueryBars(const std::vector<std::pair<int, double>>& rows, i
 
 void BM_ChartFromClickUntilPainted(benchmark::State& state, const Chart* chart) {
     AnalysisProgram program;
-    if (!program.window) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    kit::ScreenPanel* menu = program.Menu(chart->screen);
-    program.PointAt(menu, chart->index);
+    if (!program.Started(state)) return;
+    kit::ScreenPanel* menu = program.MenuPointedAt(chart->screen, chart->index);
     const std::string samples = Samples(*chart, "click_until_painted");
     for (auto _ : state) {
         Clock::time_point painted;
@@ -235,12 +242,8 @@ void BM_ChartFromClickUntilPainted(benchmark::State& state, const Chart* chart) 
 
 void BM_BallTypeSwitchUntilPainted(benchmark::State& state, const Chart* chart) {
     AnalysisProgram program;
-    if (!program.window) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    kit::ScreenPanel* menu = program.Menu(chart->screen);
-    program.PointAt(menu, chart->index);
+    if (!program.Started(state)) return;
+    kit::ScreenPanel* menu = program.MenuPointedAt(chart->screen, chart->index);
     const char* const types[] = {"to_main_balls", "to_bonus_balls", "to_all_balls"};
     bool ran = false;
     QTimer opened;
@@ -275,14 +278,9 @@ void BM_BallTypeSwitchUntilPainted(benchmark::State& state, const Chart* chart) 
 
 void BM_BallDataFillUntilPainted(benchmark::State& state, int screen) {
     AnalysisProgram program;
-    if (!program.window) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    kit::ScreenPanel* menu = program.Menu(screen == 23 ? 21 : 22);
+    if (!program.Started(state)) return;
     const int index = screen == 23 ? 7 : 5;
-    program.PointAt(menu, index);
-    program.Click(menu, index);
+    program.Click(program.MenuPointedAt(screen == 23 ? 21 : 22, index), index);
     QWidget* panel = program.window->Frame(screen);
     auto* box = panel->findChild<QLineEdit*>(QStringLiteral("F%1enter").arg(screen));
     auto* line = panel->findChild<QLabel*>(QStringLiteral("F%1data(1)").arg(screen));
@@ -311,10 +309,7 @@ void BM_BallDataFillUntilPainted(benchmark::State& state, int screen) {
 
 void BM_ChartCount(benchmark::State& state, const Chart* chart) {
     AnalysisProgram program;
-    if (!program.window) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    if (!program.Started(state)) return;
     analysis::frmgraph window(program.mm, nullptr);
     const std::string samples = Samples(*chart, "count");
     for (auto _ : state) {

@@ -71,6 +71,14 @@ AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
     mLoading = kit::MakeLabel(this, f + QStringLiteral("loading"), LoadingText, mLayout.loadingLeft,
                               mLayout.loadingTop, 1395, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
     mLoading->hide();
+
+    for (size_t i = 0; i < mScreens.size(); ++i) {
+        const int index = int(i) + 1;
+        connect(mScreens[i], &Thumbnail::pointerMoved, this, [this, index]() { ScreenMouseMove(index); });
+        connect(mScreens[i], &Thumbnail::clicked, this, &AnalysisMenuScreen::ScreenClick);
+    }
+    connect(mTitle, &kit::ClickLabel::clicked, this, &AnalysisMenuScreen::TitleOrLabelClick);
+    connect(mLabel, &kit::ClickLabel::clicked, this, &AnalysisMenuScreen::TitleOrLabelClick);
 }
 
 void AnalysisMenuScreen::SetupMenu(const QString& title) {

@@ -39,7 +39,8 @@ struct MenuLayout {
 // An analysis menu (screens 21 and 22): the thumbnails of its charts and of its ball data screen. The pointer
 // arriving over a thumbnail puts the navy highlight behind it and its title and description in the middle; a
 // click on it, or on that title or description, opens the chart in the chart window, or the ball data screen.
-// What is last pointed at is the host's mHoveredScreenshot, which both menus share.
+// What is last pointed at is the host's mHoveredScreenshot, which both menus share. Each menu names these
+// handlers after its own controls.
 class AnalysisMenuScreen : public kit::ScreenPanel {
     Q_OBJECT
 protected:

@@ -3,7 +3,6 @@
 #include "analysis/AnalysisTexts.h"
 #include "analysis/ChartBars.h"
 #include "analysis/MainBallDataScreen.h"
-#include "analysis/Thumbnail.h"
 #include "analysis/frmgraph.h"
 #include "store/ModMain.h"
 
@@ -48,15 +47,7 @@ MenuLayout MainMenuLayout() {
 
 }  // namespace
 
-MainAnalysisScreen::MainAnalysisScreen(kit::ScreenHost& host) : AnalysisMenuScreen(host, MainMenuLayout()) {
-    for (size_t i = 0; i < mScreens.size(); ++i) {
-        const int index = int(i) + 1;
-        connect(mScreens[i], &Thumbnail::pointerMoved, this, [this, index]() { F21screen_MouseMove(index); });
-        connect(mScreens[i], &Thumbnail::clicked, this, [this, index]() { F21screen_Click(index); });
-    }
-    connect(mTitle, &kit::ClickLabel::clicked, this, &MainAnalysisScreen::F21title_Click);
-    connect(mLabel, &kit::ClickLabel::clicked, this, &MainAnalysisScreen::F21label_Click);
-}
+MainAnalysisScreen::MainAnalysisScreen(kit::ScreenHost& host) : AnalysisMenuScreen(host, MainMenuLayout()) {}
 
 void MainAnalysisScreen::SetupMainAnalysisScreen() { SetupMenu(MainMenuTitle); }
 

@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisTexts.h"
 #include "analysis/ChartBars.h"
-#include "analysis/Thumbnail.h"
 #include "analysis/ThunderballBallDataScreen.h"
 #include "analysis/frmgraph.h"
 
@@ -39,15 +38,7 @@ MenuLayout ThunderballMenuLayout() {
 }  // namespace
 
 ThunderballAnalysisScreen::ThunderballAnalysisScreen(kit::ScreenHost& host)
-    : AnalysisMenuScreen(host, ThunderballMenuLayout()) {
-    for (size_t i = 0; i < mScreens.size(); ++i) {
-        const int index = int(i) + 1;
-        connect(mScreens[i], &Thumbnail::pointerMoved, this, [this, index]() { F22screen_MouseMove(index); });
-        connect(mScreens[i], &Thumbnail::clicked, this, [this, index]() { F22screen_Click(index); });
-    }
-    connect(mTitle, &kit::ClickLabel::clicked, this, &ThunderballAnalysisScreen::F22title_Click);
-    connect(mLabel, &kit::ClickLabel::clicked, this, &ThunderballAnalysisScreen::F22label_Click);
-}
+    : AnalysisMenuScreen(host, ThunderballMenuLayout()) {}
 
 void ThunderballAnalysisScreen::SetupThunderballAnalysisScreen() { SetupMenu(ThunderballMenuTitle); }
 
