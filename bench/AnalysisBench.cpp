@@ -34,7 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 // The program started on the large data folder.
 struct AnalysisProgram {
@@ -126,14 +128,14 @@ struct Chart {
     const char* sql;  // the same bars in one query: bar number, value
 };
 
-#define KADRIMO_BALL_VALUES_7                                                                                   \
-    "SELECT CAST(Ball1 AS REAL) x FROM ukmain UNION ALL SELECT CAST(Ball2 AS REAL) FROM ukmain UNION ALL "       \
-    "SELECT CAST(Ball3 AS REAL) FROM ukmain UNION ALL SELECT CAST(Ball4 AS REAL) FROM ukmain UNION ALL "        \
-    "SELECT CAST(Ball5 AS REAL) FROM ukmain UNION ALL SELECT CAST(Ball6 AS REAL) FROM ukmain UNION ALL "        \
+#define KADRIMO_BALL_VALUES_7                                                                              \
+    "SELECT CAST(Ball1 AS REAL) x FROM ukmain UNION ALL SELECT CAST(Ball2 AS REAL) FROM ukmain UNION ALL " \
+    "SELECT CAST(Ball3 AS REAL) FROM ukmain UNION ALL SELECT CAST(Ball4 AS REAL) FROM ukmain UNION ALL "   \
+    "SELECT CAST(Ball5 AS REAL) FROM ukmain UNION ALL SELECT CAST(Ball6 AS REAL) FROM ukmain UNION ALL "   \
     "SELECT CAST(Bonus AS REAL) FROM ukmain"
-#define KADRIMO_THUNDER_VALUES_5                                                                                \
+#define KADRIMO_THUNDER_VALUES_5                                                                                 \
     "SELECT CAST(Ball1 AS REAL) x FROM ukthunder UNION ALL SELECT CAST(Ball2 AS REAL) FROM ukthunder UNION ALL " \
-    "SELECT CAST(Ball3 AS REAL) FROM ukthunder UNION ALL SELECT CAST(Ball4 AS REAL) FROM ukthunder UNION ALL "  \
+    "SELECT CAST(Ball3 AS REAL) FROM ukthunder UNION ALL SELECT CAST(Ball4 AS REAL) FROM ukthunder UNION ALL "   \
     "SELECT CAST(Ball5 AS REAL) FROM ukthunder"
 
 const Chart kCharts[] = {
@@ -273,7 +275,8 @@ void BM_BallTypeSwitchUntilPainted(benchmark::State& state, const Chart* chart) 
         state.SkipWithError("the chart window did not open");
         return;
     }
-    for (const char* type : types) state.counters[std::string(type) + "_ms"] = bench::MedianSeconds(Samples(*chart, type)) * 1000;
+    for (const char* type : types)
+        state.counters[std::string(type) + "_ms"] = bench::MedianSeconds(Samples(*chart, type)) * 1000;
 }
 
 void BM_BallDataFillUntilPainted(benchmark::State& state, int screen) {
@@ -325,7 +328,8 @@ void BM_ChartCount(benchmark::State& state, const Chart* chart) {
     sqlite3_close(db);
     auto* graph = window.findChild<kit::BarGraph*>(QStringLiteral("graph"));
     const bool since = std::string(chart->name).find("how_long_since") != std::string::npos;
-    const double draws = chart->screen == 21 ? program.mm.UkMainRs->RecordCount() : program.mm.UkThunderRs->RecordCount();
+    const double draws =
+        chart->screen == 21 ? program.mm.UkMainRs->RecordCount() : program.mm.UkThunderRs->RecordCount();
     if (!ok || Bars(graph) != QueryBars(rows, graph->NumPoints(), since ? draws : 0)) {
         state.SkipWithError("the chart and the query do not give the same bars");
         return;
@@ -381,8 +385,9 @@ const bool kRegistered = [] {
         bench::DeclareRatio(std::string(c.name) + "_count_vs_sql", Samples(c, "count"), Samples(c, "sql"));
     }
     for (int screen : {23, 24})
-        benchmark::RegisterBenchmark(screen == 23 ? "BM_BallDataFillUntilPainted/main" : "BM_BallDataFillUntilPainted/thunderball",
-                                     BM_BallDataFillUntilPainted, screen)
+        benchmark::RegisterBenchmark(
+            screen == 23 ? "BM_BallDataFillUntilPainted/main" : "BM_BallDataFillUntilPainted/thunderball",
+            BM_BallDataFillUntilPainted, screen)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(25);

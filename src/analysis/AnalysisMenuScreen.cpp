@@ -22,6 +22,7 @@ constexpr int HighlightMargin = 150;
 constexpr int HighlightWidth = 1800;
 constexpr int HighlightHeight = 1305;
 
+// A centred label that wraps its caption within its box and reports a click.
 kit::ClickLabel* MakeClickLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
                                 const QFont& font) {
     auto* l = new kit::ClickLabel(QString(), parent);
@@ -41,8 +42,7 @@ AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
 
     kit::MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(mLayout.headingElement), mLayout.heading,
                    mLayout.headingLeft, 345, mLayout.headingWidth, 480, Arial(20.25, Bold),
-                   Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+                   Qt::AlignHCenter | Qt::AlignTop);
 
     // The highlight lies beneath the thumbnails, so that it shows as a frame around the one it is behind.
     mShape = new kit::Shape(kit::Shape::Rectangle, this);
@@ -54,8 +54,8 @@ AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
 
     for (size_t i = 0; i < mLayout.thumbnails.size(); ++i) {
         const MenuThumbnail& t = mLayout.thumbnails[i];
-        auto* screen = new Thumbnail(this, QStringLiteral("%1screen(%2)").arg(f).arg(i + 1), t.left, t.top, t.width,
-                                     t.height);
+        auto* screen =
+            new Thumbnail(this, QStringLiteral("%1screen(%2)").arg(f).arg(i + 1), t.left, t.top, t.width, t.height);
         screen->SetPicture(t.chartId ? ChartPicture(t.chartId, screen->size())
                                      : BallDataPicture(mLayout.number == 22, screen->size()));
         screen->setAccessibleName(t.title);
@@ -68,8 +68,8 @@ AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
     auto* hint = kit::MakeLabel(this, f + QStringLiteral("hint"), ClickOnAScreen, mLayout.hintLeft, 4155, 1665, 240,
                                 Arial(9.75, Bold), Qt::AlignHCenter | Qt::AlignTop);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mLoading = kit::MakeLabel(this, f + QStringLiteral("loading"), LoadingText, mLayout.loadingLeft,
-                              mLayout.loadingTop, 1395, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
+    mLoading = kit::MakeLabel(this, f + QStringLiteral("loading"), LoadingText, mLayout.loadingLeft, mLayout.loadingTop,
+                              1395, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
     mLoading->hide();
 
     for (size_t i = 0; i < mScreens.size(); ++i) {

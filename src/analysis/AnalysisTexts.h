@@ -55,10 +55,10 @@ inline const ChartDescription HowLongSinceDescription{
     {QStringLiteral(" as a main ball."), QStringLiteral(" as a bonus ball."), QStringLiteral(".")},
     QString()};
 
-inline const QString MachineDescription = QStringLiteral(
-    "This is a bar chart, showing how many times each lottery machine has been used for the main draw.");
-inline const QString BallSetDescription = QStringLiteral(
-    "This is a bar chart, showing how many times each set of balls has been used for the main draw.");
+inline const QString MachineDescription =
+    QStringLiteral("This is a bar chart, showing how many times each lottery machine has been used for the main draw.");
+inline const QString BallSetDescription =
+    QStringLiteral("This is a bar chart, showing how many times each set of balls has been used for the main draw.");
 inline const QString ThunderMainFrequencyDescription = QStringLiteral(
     "This is a bar chart, showing how many times each main lottery ball has been drawn in the thunderball draw.");
 inline const QString ThunderMainHowLongSinceDescription = QStringLiteral(

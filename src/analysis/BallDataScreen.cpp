@@ -25,11 +25,9 @@ BallDataScreen::BallDataScreen(kit::ScreenHost& host, const BallDataLayout& layo
     const QString f = QStringLiteral("F%1").arg(layout.number);
 
     kit::MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(layout.headingElement), BallDataHeading, 1980,
-                   layout.headingTop, 2685, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+                   layout.headingTop, 2685, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
     kit::MakeLabel(this, f + QStringLiteral("titlelabel2"), layout.drawName, layout.drawNameLeft, layout.drawNameTop,
-                   layout.drawNameWidth, 285, Arial(12, Bold), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+                   layout.drawNameWidth, 285, Arial(12, Bold), Qt::AlignHCenter | Qt::AlignTop);
     kit::MakeLabel(this, f + QStringLiteral("label1"), EnterCaption, 570, layout.label1Top, 0, 0, Arial(9.75, Bold));
     kit::MakeLabel(this, f + QStringLiteral("label2"), BallNumberCaption, 240, layout.label2Top, 0, 0,
                    Arial(9.75, Bold));
@@ -51,7 +49,8 @@ BallDataScreen::BallDataScreen(kit::ScreenHost& host, const BallDataLayout& layo
     kit::PlaceTw(box, layout.boxLeft, layout.boxTop, 5730, 2340);
 
     for (size_t i = 0; i < mData.size(); ++i) {
-        mData[i] = kit::MakeLabel(this, QStringLiteral("%1data(%2)").arg(f).arg(i + 1), QString(), 705,
+        mData[i] =
+            kit::MakeWrappedLabel(this, QStringLiteral("%1data(%2)").arg(f).arg(i + 1), QString(), 705,
                                   layout.dataTops[i], 5235, 510, Arial(9.75, Bold), Qt::AlignHCenter | Qt::AlignTop);
     }
 
@@ -71,7 +70,6 @@ kit::Shape* BallDataScreen::MakeBall(const QString& name, int left, int top, con
 
 QLabel* BallDataScreen::MakeNumberLabel(const QString& name, int left, int top, const QColor& text) {
     QLabel* number = kit::MakeLabel(this, name, QString(), left, top, 1110, 720, Arial(26.25, Bold), Qt::AlignCenter);
-    number->setWordWrap(false);
     kit::SetTextColour(number, text);
     number->setAttribute(Qt::WA_TransparentForMouseEvents);
     return number;

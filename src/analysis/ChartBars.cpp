@@ -40,13 +40,13 @@ std::map<int, ChartBars> MakeCharts() {
                   {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar, YellowBar});
     charts[OddEvenChart] = NamedBars({QStringLiteral("Odd"), QStringLiteral("Even")}, {LightBlueBar, LightRedBar});
     charts[HowLongSinceChart] = NumberBars(MainBallMax, 2, 0);
-    charts[MachineChart] = NamedBars({QStringLiteral("Arthur"), QStringLiteral("Guinevere"),
-                                      QStringLiteral("Lancelot"), QStringLiteral("Merlin")},
-                                     {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar});
+    charts[MachineChart] = NamedBars(
+        {QStringLiteral("Arthur"), QStringLiteral("Guinevere"), QStringLiteral("Lancelot"), QStringLiteral("Merlin")},
+        {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar});
     QStringList sets;
     for (int n = 1; n <= 8; ++n) sets << QStringLiteral("Set %1").arg(n);
-    charts[BallSetChart] = NamedBars(sets, {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar, WhiteBar,
-                                            LightBlueBar, LightRedBar, LightGreenBar});
+    charts[BallSetChart] = NamedBars(
+        sets, {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar, WhiteBar, LightBlueBar, LightRedBar, LightGreenBar});
     charts[ThunderMainFrequencyChart] = NumberBars(ThunderMainBallMax, 1, LightBlueBar);
     charts[ThunderMainHowLongSinceChart] = NumberBars(ThunderMainBallMax, 1, LightBlueBar);
     charts[ThunderballFrequencyChart] = NumberBars(ThunderballMax, 1, LightRedBar);

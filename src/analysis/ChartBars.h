@@ -31,9 +31,9 @@ inline constexpr int YellowBar = 14;
 struct ChartBars {
     int graphStyle = 0;
     int labelEvery = 1;
-    QStringList labels;        // bar 1 first; NumPoints is their number
-    std::vector<int> colours;  // palette colour of each bar
-    bool numberLabels = false; // the labels are the numbers 1 to NumPoints
+    QStringList labels;         // bar 1 first; NumPoints is their number
+    std::vector<int> colours;   // palette colour of each bar
+    bool numberLabels = false;  // the labels are the numbers 1 to NumPoints
     int NumPoints() const { return int(labels.size()); }
 };
 

@@ -12,23 +12,36 @@ namespace {
 MenuLayout MainMenuLayout() {
     const QString crLf = store::CrLfText;
     return MenuLayout{
-        MainAnalysisScreen::ScreenNumber, MainMenuHeading, 19, 2310, 2055, 1980, 1950, 2535, 2700, 4485,
-        {
+        .number = MainAnalysisScreen::ScreenNumber,
+        .heading = MainMenuHeading,
+        .headingElement = 19,
+        .headingLeft = 2310,
+        .headingWidth = 2055,
+        .titleLeft = 1980,
+        .labelLeft = 1950,
+        .hintLeft = 2535,
+        .loadingLeft = 2700,
+        .loadingTop = 4485,
+        .thumbnails = {
             {240, 1335, 1500, 1005, QStringLiteral("Ball Frequency"),
              QStringLiteral("This shows you how many times each lottery ball has been drawn from the main lottery "
-                            "draw.") + crLf + CountBallTypesSentence,
+                            "draw.") +
+                 crLf + CountBallTypesSentence,
              BallFrequencyChart},
             {240, 2685, 1500, 1005, QStringLiteral("Colour Frequency"),
              QStringLiteral("This shows you how many times each lottery ball colour (and it's associated number "
-                            "range) has been drawn from the main lottery draw.") + crLf + CountBallTypesSentence,
+                            "range) has been drawn from the main lottery draw.") +
+                 crLf + CountBallTypesSentence,
              ColourFrequencyChart},
             {240, 4035, 1500, 1005, QStringLiteral("Odd/Even Numbers"),
              QStringLiteral("This shows you how many times each drawn lottery ball from the main lottery draw has "
-                            "been either an odd or even number.") + crLf + CountBallTypesSentence,
+                            "been either an odd or even number.") +
+                 crLf + CountBallTypesSentence,
              OddEvenChart},
             {4920, 1335, 1500, 1005, QStringLiteral("How Long Since ?"),
              QStringLiteral("This shows you how many draws have taken place since each lottery ball was last drawn "
-                            "in the main lottery draw.") + crLf + StopCountSentence,
+                            "in the main lottery draw.") +
+                 crLf + StopCountSentence,
              HowLongSinceChart},
             {4920, 2685, 1500, 1005, QStringLiteral("Lottery Machine"),
              QStringLiteral("This shows you how many times each lottery machine has been used for the main lottery "

@@ -14,21 +14,21 @@ namespace analysis {
 namespace {
 
 BallDataLayout MainLayout() {
-    return BallDataLayout{MainBallDataScreen::ScreenNumber,
-                          21,
-                          345,
-                          QStringLiteral("Main Draw"),
-                          2730,
-                          810,
-                          1215,
-                          1545,
-                          1770,
-                          2010,
-                          450,
-                          3120,
-                          {3255, 3795, 4335, 4890},
-                          5610,
-                          lottery::MainBallMax};
+    return BallDataLayout{.number = MainBallDataScreen::ScreenNumber,
+                          .headingElement = 21,
+                          .headingTop = 345,
+                          .drawName = QStringLiteral("Main Draw"),
+                          .drawNameLeft = 2730,
+                          .drawNameTop = 810,
+                          .drawNameWidth = 1215,
+                          .label1Top = 1545,
+                          .label2Top = 1770,
+                          .enterTop = 2010,
+                          .boxLeft = 450,
+                          .boxTop = 3120,
+                          .dataTops = {3255, 3795, 4335, 4890},
+                          .backTop = 5610,
+                          .largestBall = lottery::MainBallMax};
 }
 
 }  // namespace

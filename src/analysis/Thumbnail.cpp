@@ -13,8 +13,7 @@
 
 namespace analysis {
 
-Thumbnail::Thumbnail(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QWidget(parent) {
+Thumbnail::Thumbnail(QWidget* parent, const QString& name, int left, int top, int width, int height) : QWidget(parent) {
     setObjectName(name);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -64,14 +63,12 @@ double SampleHeight(int chartId, int i, int count) {
     switch (chartId) {
         case HowLongSinceChart:
         case ThunderMainHowLongSinceChart:
-        case ThunderballHowLongSinceChart:
-            return 0.06 + 0.9 * std::pow(Scatter(i, chartId), 3);
+        case ThunderballHowLongSinceChart: return 0.06 + 0.9 * std::pow(Scatter(i, chartId), 3);
         case ColourFrequencyChart: {
             static const double h[] = {0.74, 0.96, 0.91, 0.94, 0.89};
             return h[i % 5];
         }
-        case OddEvenChart:
-            return i == 0 ? 0.93 : 0.87;
+        case OddEvenChart: return i == 0 ? 0.93 : 0.87;
         case MachineChart: {
             static const double h[] = {0.95, 0.84, 0.7, 0.56};
             return h[i % 4];
@@ -80,8 +77,7 @@ double SampleHeight(int chartId, int i, int count) {
             static const double h[] = {0.82, 0.9, 0.95, 0.86, 0.76, 0.8, 0.71, 0.62};
             return h[i % 8];
         }
-        default:
-            return count > 0 ? 0.6 + 0.35 * Scatter(i, chartId) : 0;
+        default: return count > 0 ? 0.6 + 0.35 * Scatter(i, chartId) : 0;
     }
 }
 

@@ -10,8 +10,17 @@ namespace {
 
 MenuLayout ThunderballMenuLayout() {
     return MenuLayout{
-        ThunderballAnalysisScreen::ScreenNumber, ThunderballMenuHeading, 20, 1560, 3555, 1950, 1935, 2475, 2685, 4500,
-        {
+        .number = ThunderballAnalysisScreen::ScreenNumber,
+        .heading = ThunderballMenuHeading,
+        .headingElement = 20,
+        .headingLeft = 1560,
+        .headingWidth = 3555,
+        .titleLeft = 1950,
+        .labelLeft = 1935,
+        .hintLeft = 2475,
+        .loadingLeft = 2685,
+        .loadingTop = 4500,
+        .thumbnails = {
             {210, 1980, 1500, 1005, QStringLiteral("Main Ball Frequency"),
              QStringLiteral("This shows you how many times each lottery ball has been drawn as a main ball in the "
                             "thunderball lottery draw."),

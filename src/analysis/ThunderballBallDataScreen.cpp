@@ -14,21 +14,21 @@ namespace analysis {
 namespace {
 
 BallDataLayout ThunderballLayout() {
-    return BallDataLayout{ThunderballBallDataScreen::ScreenNumber,
-                          22,
-                          330,
-                          QStringLiteral("Thunderball Draw"),
-                          2310,
-                          795,
-                          2055,
-                          1530,
-                          1755,
-                          1995,
-                          465,
-                          3105,
-                          {3240, 3780, 4320, 4875},
-                          5625,
-                          lottery::ThunderMainBallMax};
+    return BallDataLayout{.number = ThunderballBallDataScreen::ScreenNumber,
+                          .headingElement = 22,
+                          .headingTop = 330,
+                          .drawName = QStringLiteral("Thunderball Draw"),
+                          .drawNameLeft = 2310,
+                          .drawNameTop = 795,
+                          .drawNameWidth = 2055,
+                          .label1Top = 1530,
+                          .label2Top = 1755,
+                          .enterTop = 1995,
+                          .boxLeft = 465,
+                          .boxTop = 3105,
+                          .dataTops = {3240, 3780, 4320, 4875},
+                          .backTop = 5625,
+                          .largestBall = lottery::ThunderMainBallMax};
 }
 
 }  // namespace

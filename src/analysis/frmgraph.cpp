@@ -35,6 +35,11 @@ BallColumns BallsFrom(int ball1, int count, int extra = -1) {
     return columns;
 }
 
+// The numbered bars of the frequency charts.
+int MainBallBar(double v) { return WholeNumberBar(v, lottery::MainBallMax); }
+int ThunderMainBallBar(double v) { return WholeNumberBar(v, lottery::ThunderMainBallMax); }
+int ThunderballBar(double v) { return WholeNumberBar(v, lottery::ThunderballMax); }
+
 const BallColumns& ThunderMainBalls() {
     static const BallColumns columns = BallsFrom(store::ThunderCol::Ball1, lottery::ThunderballDrawBalls);
     return columns;
@@ -57,11 +62,10 @@ frmgraph::frmgraph(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm
 
     title = kit::MakeLabel(this, QStringLiteral("title"), QString(), 3345, -15, 3180, 435, Arial(18, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
-    title->setWordWrap(false);
-    description = kit::MakeLabel(this, QStringLiteral("description"), QString(), 540, 720, 5715, 690, Arial(9, Bold));
-    typelabel = kit::MakeLabel(this, QStringLiteral("typelabel"), BallTypeCaption, 6750, 645, 1740, 255,
-                               Arial(9.75, Bold));
-    typelabel->setWordWrap(false);
+    description =
+        kit::MakeWrappedLabel(this, QStringLiteral("description"), QString(), 540, 720, 5715, 690, Arial(9, Bold));
+    typelabel =
+        kit::MakeLabel(this, QStringLiteral("typelabel"), BallTypeCaption, 6750, 645, 1740, 255, Arial(9.75, Bold));
 
     balltype = new QComboBox(this);
     balltype->setObjectName(QStringLiteral("balltype"));
@@ -130,13 +134,9 @@ void frmgraph::ShowHowLongSinceChart() { EnterBallTypeChart(HowLongSinceChart); 
 void frmgraph::ShowMachineChart() { EnterChart(MachineChart, ChartTitleMain); }
 void frmgraph::ShowBallSetChart() { EnterChart(BallSetChart, ChartTitleMain); }
 void frmgraph::ShowThunderMainFrequencyChart() { EnterChart(ThunderMainFrequencyChart, ChartTitleThunderball); }
-void frmgraph::ShowThunderMainHowLongSinceChart() {
-    EnterChart(ThunderMainHowLongSinceChart, ChartTitleThunderball);
-}
+void frmgraph::ShowThunderMainHowLongSinceChart() { EnterChart(ThunderMainHowLongSinceChart, ChartTitleThunderball); }
 void frmgraph::ShowThunderballFrequencyChart() { EnterChart(ThunderballFrequencyChart, ChartTitleThunderball); }
-void frmgraph::ShowThunderballHowLongSinceChart() {
-    EnterChart(ThunderballHowLongSinceChart, ChartTitleThunderball);
-}
+void frmgraph::ShowThunderballHowLongSinceChart() { EnterChart(ThunderballHowLongSinceChart, ChartTitleThunderball); }
 
 void frmgraph::DrawChart(int chartId) {
     switch (chartId) {
@@ -154,9 +154,7 @@ void frmgraph::DrawChart(int chartId) {
     }
 }
 
-QString frmgraph::Described(const ChartDescription& d) const {
-    return d.start + d.byBallType[mBallTypeIndex] + d.end;
-}
+QString frmgraph::Described(const ChartDescription& d) const { return d.start + d.byBallType[mBallTypeIndex] + d.end; }
 
 BallColumns frmgraph::SelectedMainColumns() const {
     // The seven columns are visited in order, Ball1 first and the bonus last.
@@ -202,8 +200,7 @@ void frmgraph::EndChart() {
 
 void frmgraph::DrawBallFrequencyChart() {
     if (!BeginChart(BallFrequencyChart, Described(BallFrequencyDescription), *mm.UkMainRs)) return;
-    CountBallValues(*mm.UkMainRs, SelectedMainColumns(),
-                    [](double v) { return WholeNumberBar(v, lottery::MainBallMax); }, *graph);
+    CountBallValues(*mm.UkMainRs, SelectedMainColumns(), MainBallBar, *graph);
     EndChart();
 }
 
@@ -239,8 +236,7 @@ void frmgraph::DrawBallSetChart() {
 
 void frmgraph::DrawThunderMainFrequencyChart() {
     if (!BeginChart(ThunderMainFrequencyChart, ThunderMainFrequencyDescription, *mm.UkThunderRs)) return;
-    CountBallValues(*mm.UkThunderRs, ThunderMainBalls(),
-                    [](double v) { return WholeNumberBar(v, lottery::ThunderMainBallMax); }, *graph);
+    CountBallValues(*mm.UkThunderRs, ThunderMainBalls(), ThunderMainBallBar, *graph);
     EndChart();
 }
 
@@ -252,8 +248,7 @@ void frmgraph::DrawThunderMainHowLongSinceChart() {
 
 void frmgraph::DrawThunderballFrequencyChart() {
     if (!BeginChart(ThunderballFrequencyChart, ThunderballFrequencyDescription, *mm.UkThunderRs)) return;
-    CountBallValues(*mm.UkThunderRs, ThunderballOnly(),
-                    [](double v) { return WholeNumberBar(v, lottery::ThunderballMax); }, *graph);
+    CountBallValues(*mm.UkThunderRs, ThunderballOnly(), ThunderballBar, *graph);
     EndChart();
 }
 

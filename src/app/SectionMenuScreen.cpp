@@ -89,9 +89,8 @@ constexpr int kWidestLabel = 6615 - kLabelLeft - 60;
 
 SectionMenuScreen::SectionMenuScreen(frmmain& main, int section) : ScreenPanel(&main, section) {
     const Menu& menu = MenuOf(section);
-    QLabel* title = MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(section), QString::fromUtf8(menu.title),
-                              menu.titleLeft, 480, menu.titleWidth, 510, Arial(21.75, Bold), Qt::AlignHCenter);
-    title->setWordWrap(false);
+    MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(section), QString::fromUtf8(menu.title),
+              menu.titleLeft, 480, menu.titleWidth, 510, Arial(21.75, Bold), Qt::AlignHCenter);
 
     std::vector<int> branchHeights;
     for (size_t n = 0; n < menu.labels.size(); ++n) {

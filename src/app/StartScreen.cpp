@@ -19,7 +19,7 @@ StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     banner->setPixmap(BannerPicture(banner->size()));
     banner->setAccessibleName(QStringLiteral("Kadrimo 3"));
 
-    MakeLabel(this, QStringLiteral("Label3"),
+    MakeWrappedLabel(this, QStringLiteral("Label3"),
               QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
                              "Kadrimo logo above the buttons to return to this page."),
               405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);

@@ -126,6 +126,9 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
     setTabOrder(importuser, exportuser);
     setTabOrder(exportuser, back);
 
+    // The live files and their copies are refused as soon as they are chosen, before any other question.
+    CommonDialog1.Refused = [this](const QString& path) { return store::IsProgramFile(this->mm, path); };
+
     connect(importdraw, &QPushButton::clicked, this, &frmadvanced::importdraw_Click);
     connect(exportdraw, &QPushButton::clicked, this, &frmadvanced::exportdraw_Click);
     connect(importuser, &QPushButton::clicked, this, &frmadvanced::importuser_Click);

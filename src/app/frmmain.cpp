@@ -18,9 +18,11 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "app/frmabout.h"
 #include "app/frmadvanced.h"
 #include "analysis/AnalysisScreens.h"
 #include "draws/DrawScreens.h"
+#include "draws/LinksScreen.h"
 #include "entries/EntryScreens.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
@@ -50,21 +52,6 @@ const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
     {{{3360, "Main Draw", 26}, {0, nullptr, 0}, {0, nullptr, 0}, {0, nullptr, 0}}},
     {{{3840, "Main Draw", 21}, {4200, "Thunderball Draw", 22}, {0, nullptr, 0}, {0, nullptr, 0}}},
 }};
-
-QPushButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessible,
-                           int left, int top, int width, int height) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    PlaceTw(b, left, top, width, height);
-    b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; background: transparent; }"
-                                    "QPushButton:pressed { padding-left: 1px; padding-top: 1px; }"));
-    b->setAccessibleName(accessible);
-    b->setToolTip(accessible);
-    return b;
-}
 
 }  // namespace
 
@@ -102,7 +89,7 @@ void frmmain::BuildNavigationColumn() {
 
     for (int k = 0; k < 5; ++k) {
         const QString name = QString::fromLatin1(kSectionNames[k]);
-        mButtons[size_t(k)] = PictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
+        mButtons[size_t(k)] = MakePictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
                                             SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
                                             1440 + 480 * k, 2055, 375);
         connect(mButtons[size_t(k)], &QPushButton::clicked, this, [this, k]() { ChooseSection(k + 1); });
@@ -127,7 +114,7 @@ void frmmain::BuildNavigationColumn() {
     PlaceTw(mOptionmark, 360, 0, 135, 135);
     mOptionmark->hide();
 
-    auto* exit = PictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
+    auto* exit = MakePictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
                                QStringLiteral("Exit"), 240, 5640, 375, 375);
     connect(exit, &QPushButton::clicked, this, &frmmain::Exit_Click);
 }
@@ -139,11 +126,9 @@ void frmmain::BuildScreens() {
     PlaceTw(mLoadingframe, 2520, 0, 6615, 6255);
     SetColours(mLoadingframe, PanelColour, Qt::black);
     MakeLabel(mLoadingframe, QStringLiteral("LFlabel1"), QStringLiteral("Loading Data"), 1800, 1560, 3060, 555,
-              Arial(24, Bold), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+              Arial(24, Bold), Qt::AlignHCenter | Qt::AlignTop);
     MakeLabel(mLoadingframe, QStringLiteral("LFlabel2"), QStringLiteral("Please wait"), 2160, 2400, 2250, 495,
-              Arial(21.75), Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
+              Arial(21.75), Qt::AlignHCenter | Qt::AlignTop);
     mLoadingframe->hide();
 
     mFrames[0] = new StartScreen(*this);
@@ -244,12 +229,18 @@ void frmmain::lab_Click(int index) {
     }
 }
 
-void frmmain::about_Click() {}
+void frmmain::about_Click() {
+    frmabout box(this);
+    box.exec();
+}
 void frmmain::advanced_Click() {
     frmadvanced dialog(mm, this);
     dialog.exec();
 }
-void frmmain::F0links_Click() {}
+void frmmain::F0links_Click() {
+    if (auto* links = qobject_cast<draws::LinksScreen*>(Frame(draws::LinksScreen::ScreenNumber)))
+        links->ShowLinksScreen();
+}
 void frmmain::Exit_Click() {
     if (ShowMessage(QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo) == MsgAnswer::No) return;
     CompactAndExit();

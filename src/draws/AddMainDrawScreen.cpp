@@ -57,14 +57,12 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
     PlaceTw(F6FMain, 360, 2520, 5895, 2535);
 
     Label1 = MakeLabel(F6FMain, QStringLiteral("Label1"), kMainDraw, 2160, 180, 1470, 330, Arial(14.25, Bold));
-    Label1->setWordWrap(false);
     SetTextColour(Label1, QColor(0, 0, 192));
 
     const QFont labelFont = Arial(8.25, Bold);
     for (int k = 0; k < 6; ++k) {
         F6Mlabel[size_t(k)] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(%1)").arg(k), BallCaption(k + 1),
                                         kBallLabelLeft[size_t(k)], 600, 420, 210, labelFont, Qt::AlignHCenter);
-        F6Mlabel[size_t(k)]->setWordWrap(false);
     }
     F6Mlabel[6] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(6)"), kBonus, 4920, 600, 0, 0, labelFont);
     F6Mlabel[7] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(7)"), kMachine, 1320, 1680, 0, 0, labelFont);

@@ -54,7 +54,6 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
 
     Label2 = MakeLabel(F7FThunder, QStringLiteral("Label2"), kThunderballDraw, 1560, 180, 2490, 330,
                        Arial(14.25, Bold));
-    Label2->setWordWrap(false);
     SetTextColour(Label2, QColor(0, 0, 192));
 
     const QFont labelFont = Arial(8.25, Bold);
@@ -66,7 +65,6 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
         F7Tlabel[size_t(k)] = MakeLabel(F7FThunder, name, BallCaption(k), kBoxLeft[size_t(k)], 600, 420, 210,
                                         labelFont, Qt::AlignHCenter);
     }
-    for (QLabel* l : F7Tlabel) l->setWordWrap(false);
 
     BallBoxRules rules = GreyEmptyBalls();
     rules.addScreenThunderballCheck = true;

@@ -89,7 +89,6 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
 
     labeltitle = MakeLabel(this, QStringLiteral("labeltitle(16)"), kTitle, 2055, 270, 2490, 360, Arial(14.25, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
-    labeltitle->setWordWrap(false);
 
     F18label2 = MakeLabel(this, QStringLiteral("F18label2"), kUserName, 480, 1065, 960, 225, caption);
     F18user = new QComboBox(this);
@@ -102,7 +101,6 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     for (int k = 0; k < 3; ++k) {
         F18userdata[size_t(k)] = MakeLabel(this, QStringLiteral("F18userdata(%1)").arg(k), QString(), userdataLefts[k],
                                            userdataTops[k], 3540, 225, caption);
-        F18userdata[size_t(k)]->setWordWrap(false);
     }
     F18userdata[2]->setText(kAlterLimitHint);
 
@@ -145,7 +143,6 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     for (int i = 1; i <= 6; ++i) {
         F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kBallCaptions[i - 1],
                                        kMainCaptions[i - 1], CaptionTop, 480, 225, caption);
-        F18blab[size_t(i)]->setWordWrap(false);
         (*F18ent)[i].SetCaption(F18blab[size_t(i)]);
     }
     connect(F18ent, &BallRow::lostFocus, this, &AddEntryScreen::F18ent_LostFocus);
@@ -298,7 +295,6 @@ void AddEntryScreen::F18store_Click() {
     }
 
     store::Recordset& entries = *mm.EntriesRs;
-    const qint64 key = store::NewKey(entries);
 
     const bool mainDraw = MainChosen();
     const int mainBalls = mainDraw ? lottery::MainDrawBalls : lottery::ThunderballDrawBalls;
@@ -327,6 +323,7 @@ void AddEntryScreen::F18store_Click() {
     }
 
     const bool stored = kit::WriteStep(kEntryNotStored).Pending(entries).Run([&] {
+        const qint64 key = store::NewKey(entries);
         entries.AddNew();
         entries.SetField(EntryCol::EntryId, key);
         entries.SetField(EntryCol::UserId, mVars.mUserId);

@@ -98,9 +98,8 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
     const QFont font = Arial(9.75, Bold);
 
     MakeLabel(this, QStringLiteral("labeltitle(10)"), kTitle, 2385, 195, 1965, 330, Arial(14.25, Bold),
-              Qt::AlignHCenter | Qt::AlignTop)
-        ->setWordWrap(false);
-    MakeLabel(this, QStringLiteral("F12label1"), kUserCaption, 180, 1005, 435, 240, font)->setWordWrap(false);
+              Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, QStringLiteral("F12label1"), kUserCaption, 180, 1005, 435, 240, font);
 
     F12user = new QComboBox(this);
     F12user->setObjectName(QStringLiteral("F12user"));
@@ -127,7 +126,7 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
     };
 
     QFrame* frame1 = makeFrame(QStringLiteral("F12frame1"), 45, 1770, 2505, 1335);
-    MakeLabel(frame1, QStringLiteral("F12label2"), kDrawTypeCaption, 120, 0, 1035, 240, font)->setWordWrap(false);
+    MakeLabel(frame1, QStringLiteral("F12label2"), kDrawTypeCaption, 120, 0, 1035, 240, font);
     auto* shape1 = new kit::Shape(kit::Shape::RoundedRectangle, frame1);
     shape1->setObjectName(QStringLiteral("F12shape1"));
     PlaceTw(shape1, 30, 255, 2415, 960);
@@ -137,7 +136,7 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
     F12typeb->setChecked(true);
 
     QFrame* frame2 = makeFrame(QStringLiteral("F12frame2"), 45, 3165, 2505, 1575);
-    MakeLabel(frame2, QStringLiteral("F12label3"), kDateCaption, 120, 0, 465, 240, font)->setWordWrap(false);
+    MakeLabel(frame2, QStringLiteral("F12label3"), kDateCaption, 120, 0, 465, 240, font);
     F12shape2 = new kit::Shape(kit::Shape::RoundedRectangle, frame2);
     F12shape2->setObjectName(QStringLiteral("F12shape2"));
     PlaceTw(F12shape2, 30, 225, 2415, 765);

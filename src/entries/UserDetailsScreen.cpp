@@ -64,6 +64,9 @@ const QString kUserToChangeNotFound =
 const QString kUserNotStored = QStringLiteral("The user could not be stored, so nothing has been changed.");
 const QString kUserNotDeleted =
     QStringLiteral("The user could not be deleted, so the user and all his entries have been kept.");
+const QString kLimitNotExact1 =
+    QStringLiteral("The maximum number of entries cannot be held exactly as typed, so nothing has been stored.");
+const QString kLimitNotExact2 = QStringLiteral("Type a number with fewer digits.");
 
 constexpr int KeyEnter = 13;
 
@@ -76,7 +79,6 @@ UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
 
     labeltitle = MakeLabel(this, QStringLiteral("labeltitle(9)"), kTitle, 2520, 240, 1695, 330, Arial(14.25, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
-    labeltitle->setWordWrap(false);
 
     F11label1 = MakeLabel(this, QStringLiteral("F11label1"), QString(), 60, 1050, 3195, 240, font,
                           Qt::AlignHCenter | Qt::AlignTop);
@@ -217,6 +219,7 @@ void UserDetailsScreen::F11list_Click() {
 
     F11seluser->setText(users.Fields(UserCol::UserName).toString());
     F11spend->setText(limit.isNull() ? QString() : lottery::NumberText(limit.toDouble()));
+    F11spend->setCursorPosition(0);  // a number too long for the box shows its first digits
     F11entrycount->setText(QString::number(mVars.mUserEntryCount));
     SetNameCaption(kCurrentlySelectedUser);
     LockBoxes(true);
@@ -256,6 +259,12 @@ void UserDetailsScreen::F11edituser_Click() {
     mVars.mOldUserName = F11seluser->text();
 }
 
+bool UserDetailsScreen::LimitCanBeStored() {
+    if (lottery::IsHeldExactly(F11spend->text())) return true;
+    ShowMessage(kLimitNotExact1 + mHost.Mm().CrLf + kLimitNotExact2);
+    return false;
+}
+
 void UserDetailsScreen::F11storech_Click() {
     store::ModMain& mm = mHost.Mm();
     store::Recordset& users = *mm.UsersRs;
@@ -278,6 +287,7 @@ void UserDetailsScreen::F11storech_Click() {
         return;
     }
 
+    if (!LimitCanBeStored()) return;
     // The limit is held against the entries of the user being stored, counted now.
     const double limit = lottery::TextToNumber(F11spend->text());
     mVars.mUserEntryCount = store::CountEntriesOf(*mm.EntriesRs, mVars.mUserId);
@@ -308,6 +318,7 @@ void UserDetailsScreen::F11storenu_Click() {
         ShowMessage(kUserExists1 + mm.CrLf + kUserExists2);
         return;
     }
+    if (!LimitCanBeStored()) return;
 
     const bool stored = kit::WriteStep(kUserNotStored).Pending(users).Run([&] {
         const qint64 key = store::NewKey(users);

@@ -46,6 +46,8 @@ private:
     bool UserPicked() const;
     void SetNameCaption(const QString& caption);
     void LockBoxes(bool locked);
+    // True when the limit box holds a number the store keeps exactly as typed; else says so and gives false.
+    bool LimitCanBeStored();
 
     kit::ScreenHost& mHost;
     kit::FormVariables& mVars;

@@ -322,8 +322,8 @@ void BarGraph::paintEvent(QPaintEvent*) {
         if (l.labels[qsizetype(i)].isEmpty()) continue;
         const QRectF& s = l.columns[i];
         const double w = std::max(s.width(), axis.horizontalAdvance(l.labels[qsizetype(i)]) + 2);
-        p.drawText(QRectF(s.center().x() - w / 2, l.plot.bottom() + 3, w, axis.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   l.labels[qsizetype(i)]);
+        p.drawText(QRectF(s.center().x() - w / 2, l.plot.bottom() + 3, w, axis.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, l.labels[qsizetype(i)]);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     KadrimoFileDialog(QWidget* parent, const FileDialogRequest& request)
         : QFileDialog(parent, AppTitle, request.directory.isEmpty() ? QDir::currentPath() : request.directory,
                       QtNameFilter(request.filter)),
-          mKind(request.kind) {
+          mKind(request.kind),
+          mRefused(request.refused) {
         setObjectName(QStringLiteral("FileDialog"));
         setOption(QFileDialog::DontUseNativeDialog, true);
         setOption(QFileDialog::ReadOnly, false);
@@ -44,7 +45,9 @@ public:
             const QFileInfo info(chosen.constFirst());
             // A folder is opened by the dialog itself; only a file is a choice.
             if (!info.isDir()) {
-                if (mKind == FileDialogKind::Save && info.exists() &&
+                // A path the caller refuses comes back at once: no question about a replacement that will not be.
+                const bool refused = mRefused && mRefused(info.absoluteFilePath());
+                if (mKind == FileDialogKind::Save && info.exists() && !refused &&
                     ShowMessage(OverwriteQuestion(info.absoluteFilePath()), MsgButtons::YesNo) != MsgAnswer::Yes)
                     return;
                 if (mKind == FileDialogKind::Open && !info.exists()) {
@@ -58,6 +61,7 @@ public:
 
 private:
     FileDialogKind mKind;
+    std::function<bool(const QString&)> mRefused;
 };
 
 }  // namespace
@@ -93,11 +97,11 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) { Answerer() = std::move(answerer); }
 
 std::optional<QString> CommonDialog::ShowSave() const {
-    return ShowFileDialog({FileDialogKind::Save, Filter, FileName, InitDir});
+    return ShowFileDialog({FileDialogKind::Save, Filter, FileName, InitDir, Refused});
 }
 
 std::optional<QString> CommonDialog::ShowOpen() const {
-    return ShowFileDialog({FileDialogKind::Open, Filter, FileName, InitDir});
+    return ShowFileDialog({FileDialogKind::Open, Filter, FileName, InitDir, Refused});
 }
 
 }  // namespace kit

@@ -17,11 +17,13 @@ struct FileDialogRequest {
     QString filter;        // "Description|pattern", as "Kadrimo 3 Files (*.kdm)|*.kdm"
     QString proposedName;  // the file name proposed in the dialog
     QString directory;     // where the dialog opens; empty for the current directory
+    // A path the caller will refuse (when set): the save dialog hands it back without asking to replace it.
+    std::function<bool(const QString& path)> refused = {};
 };
 
 // The chosen full path, or nothing when the user cancelled. The save dialog asks (through ShowMessage) before
-// an existing file is chosen and stays open on No; the open dialog takes only an existing file and says so when
-// the typed name is none.
+// an existing file is chosen (unless the request refuses the path) and stays open on No; the open dialog takes
+// only an existing file and says so when the typed name is none.
 std::optional<QString> ShowFileDialog(const FileDialogRequest& request);
 
 using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogRequest&)>;
@@ -37,6 +39,7 @@ struct CommonDialog {
     QString Filter;
     QString FileName;
     QString InitDir;
+    std::function<bool(const QString& path)> Refused;  // paths the window refuses (FileDialogRequest::refused)
 
     std::optional<QString> ShowSave() const;
     std::optional<QString> ShowOpen() const;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "kit/Colours.h"
+#include "kit/CommandButton.h"
 #include "kit/Twips.h"
 
 namespace kit {
@@ -81,7 +82,7 @@ ScreenPanel::ScreenPanel(QWidget* parent, int index, int heightTw) : QFrame(pare
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height, const QColor& face, const QFont& font) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new CommandButton(caption, parent);
     b->setObjectName(name);
     b->setFont(font);
     PlaceTw(b, left, top, width, height);
@@ -90,13 +91,22 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 void SetButtonFace(QPushButton* b, const QColor& face) {
-    const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(face.red()).arg(face.green()).arg(face.blue());
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %1; "
-                                    "padding: 0px; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:focus { outline: none; border: 2px outset %1; "
-                                    "border-bottom-color: black; border-right-color: black; }")
-                         .arg(rgb));
+    if (auto* command = qobject_cast<CommandButton*>(b)) {
+        command->SetFace(face);
+        return;
+    }
+    SetColours(b, face, Qt::black);
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessible,
+                               int left, int top, int width, int height) {
+    auto* b = new CommandButton(QString(), parent);
+    b->setObjectName(name);
+    PlaceTw(b, left, top, width, height);
+    b->SetPicture(picture);
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    return b;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
@@ -105,15 +115,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     l->setObjectName(name);
     l->setFont(font);
     l->setAlignment(alignment);
-    l->setWordWrap(width > 0);
-    if (width > 0) {
-        // A wrapped caption that the font makes a little taller than its box grows rather than lose a line.
-        const int needed = l->heightForWidth(Tw(width)) * TwipsPerPixel;
-        PlaceTw(l, left, top, width, std::max(height, needed));
-    } else {
+    if (width > 0)
+        PlaceTw(l, left, top, width, height);
+    else {
         MoveTw(l, left, top);
         l->adjustSize();
     }
+    return l;
+}
+
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height, const QFont& font, Qt::Alignment alignment) {
+    QLabel* l = MakeLabel(parent, name, caption, left, top, width, height, font, alignment);
+    l->setWordWrap(true);
     return l;
 }
 

@@ -70,15 +70,21 @@ private:
     int mIndex;
 };
 
-// A captioned button in the graphical style: a coloured face and bold text.
+// A captioned command button (kit::CommandButton) in the graphical style, with that face colour and font.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height, const QColor& face, const QFont& font);
-// Gives a button the graphical style of MakeButton with that face colour.
+// Gives a button of MakeButton another face colour.
 void SetButtonFace(QPushButton* button, const QColor& face);
+// A picture button without caption (kit::CommandButton), named for screen readers.
+QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessible,
+                               int left, int top, int width, int height);
 
-// A label with a transparent background; width 0 sizes it to its caption.
+// A label of one line with a transparent background, of exactly that size; width 0 sizes it to its caption.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// The same for a caption that wraps onto several lines within its box.
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // Gives a widget a background and text colour.
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);

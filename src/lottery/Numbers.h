@@ -14,7 +14,13 @@ double TextToNumber(const QString& text);
 // A number as text with a leading blank when it is not negative: " 7", " 2.5", "-3".
 QString SignedNumberText(double value);
 
-// A number as plain text: whole numbers as digits ("12"), others with a decimal point ("2.5").
+// A number as plain text that TextToNumber reads back as the very same value: the fewest digits that do so, in
+// decimal form and never with an exponent ("12", "2.5", "10000000000000000").
 QString NumberText(double value);
+
+// True when the leading number of text, as TextToNumber reads it, is held as exactly that number: false for
+// more digits than a double keeps ("9999999999999999" is read as 10000000000000000) and for a number beyond
+// every double.
+bool IsHeldExactly(const QString& text);
 
 }  // namespace lottery

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <QFile>
+#include <unistd.h>
+
 #include <QStringList>
 
+#include "store/NativePath.h"
 #include "store/Password.h"
 #include "store/Recordset.h"
+#include "store/Secrets.h"
 #include "store/Sql.h"
 #include "store/StoreError.h"
 
@@ -33,9 +36,36 @@ void CheckPassword(sqlite3* db, const QString& connect) {
     if (!wanted && !guarded) return;
     if (!wanted || !guarded) throw StoreError(QStringLiteral("The password of the database is not valid."));
     Statement st(db, QStringLiteral("SELECT PasswordHash FROM %1").arg(QString::fromLatin1(schema::AccessTable)));
-    const QString password = PasswordOf(connect);
-    if (!st.Step() || password.isEmpty() || !VerifyPassword(st.ColumnText(0), password))
-        throw StoreError(QStringLiteral("The password of the database is not valid."));
+    QString password = PasswordOf(connect);
+    const bool valid = st.Step() && !password.isEmpty() && VerifyPassword(st.ColumnText(0), password);
+    Wipe(password);
+    if (!valid) throw StoreError(QStringLiteral("The password of the database is not valid."));
+}
+
+// Every table, query, index and trigger of a database: type, name, table and the statement that made it.
+std::vector<QStringList> SchemaOf(sqlite3* db) {
+    Statement st(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    std::vector<QStringList> rows;
+    while (st.Step()) rows.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2), st.ColumnText(3)});
+    return rows;
+}
+
+// The schema of a new database of this kind, as the program makes it.
+std::vector<QStringList> OwnSchema(DatabaseKind kind) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw StoreError(QStringLiteral("The database engine could not start."));
+    }
+    try {
+        for (const QString& sql : schema::CreateStatements(kind)) Execute(db, sql);
+        auto rows = SchemaOf(db);
+        sqlite3_close(db);
+        return rows;
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
 }
 
 }  // namespace
@@ -47,7 +77,7 @@ Database::~Database() { Close(); }
 std::unique_ptr<Database> Database::Open(const QString& path, const QString& connect, OpenMode mode) {
     sqlite3* db = nullptr;
     const int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(NativePath(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = LastError(db);
         sqlite3_close_v2(db);
@@ -121,17 +151,25 @@ void Database::CheckKind(DatabaseKind kind) {
     for (const RelationDef* def : schema::RelationsOf(kind)) CheckRelation(*def);
 }
 
+void Database::CheckSchema(DatabaseKind kind) {
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
+    if (SchemaOf(mDb) != OwnSchema(kind))
+        throw StoreError(QStringLiteral("The tables, queries, indexes or triggers of the database are not the "
+                                        "program's own."));
+}
+
 void Database::CompactDatabase(const QString& source, const QString& destination, const QString& connect) {
-    if (QFile::exists(destination))
+    if (PathExists(destination))
         throw StoreError(QStringLiteral("The file %1 exists already.").arg(destination));
+    const QByteArray target = NativePath(destination);
     {
         auto db = Open(source, connect, OpenMode::ReadOnly);
         try {
             Statement st(db->Handle(), QStringLiteral("VACUUM INTO ?1"));
-            st.BindText(1, destination);
+            st.BindBytes(1, target);
             st.Step();
         } catch (const StoreError& e) {
-            QFile::remove(destination);
+            ::unlink(target.constData());
             throw StoreError(QStringLiteral("The database could not be compacted: %1").arg(e.Message()));
         }
     }
@@ -139,7 +177,7 @@ void Database::CompactDatabase(const QString& source, const QString& destination
         auto copy = Open(destination, connect, OpenMode::ReadOnly);
         copy->CheckIntegrity();
     } catch (const StoreError&) {
-        QFile::remove(destination);
+        ::unlink(target.constData());
         throw StoreError(QStringLiteral("The compacted copy of the database is not sound."));
     }
 }

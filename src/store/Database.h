@@ -38,6 +38,9 @@ public:
     void CheckIntegrity();
     // Throws StoreError unless every table and query of that kind is there with its columns by position.
     void CheckKind(DatabaseKind kind);
+    // Throws StoreError unless the database's tables, queries, indexes and triggers are exactly those the
+    // program makes for a database of that kind, each made by the same statement.
+    void CheckSchema(DatabaseKind kind);
 
     // Writes a compacted copy of the database file source into destination, which must not exist yet; the
     // password hash goes with it. Throws StoreError; a failed compaction leaves no destination file behind.

@@ -6,14 +6,14 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "store/Database.h"
 #include "store/ModMain.h"
+#include "store/NativePath.h"
 #include "store/Recordset.h"
 
 namespace store {
@@ -29,14 +29,17 @@ const QString kUserCopy2 = QStringLiteral("/userdata.tp2");
 const char* const kSidecars[] = {"-journal", "-wal", "-shm"};
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr mode_t kDefaultMode = 0644;
+// The mode of a database file the program makes where no file stood before: readable by its owner only.
+constexpr mode_t kDefaultMode = 0600;
+// How many symbolic links in a row are followed before a path counts as a loop.
+constexpr int kMaxLinks = 40;
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) { return NativePath(path); }
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 void Step(const StepObserver& observe, const char* step) {
-    if (observe) observe(step);
+    if (observe && step) observe(step);
 }
 
 // A file descriptor that is closed when it goes out of scope.
@@ -93,10 +96,28 @@ void DiscardCopy(const QString& path) noexcept {
     }
 }
 
-// The permission bits of the file at path, or fallback when there is no such file.
-mode_t ModeOf(const QString& path, mode_t fallback) {
+// What a file that takes the place of another keeps of it: owner, group and permission bits.
+struct Likeness {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+// The owner, group and mode of the file at path (a symbolic link followed), or when there is no such file the
+// process's own owner and group with fallbackMode.
+Likeness LikenessOf(const QString& path, mode_t fallbackMode) {
     struct stat st {};
-    return ::stat(Native(path).constData(), &st) == 0 ? (st.st_mode & 07777) : fallback;
+    if (::stat(Native(path).constData(), &st) == 0) return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+    return {::geteuid(), ::getegid(), fallbackMode};
+}
+
+// Gives the open file the owner and group (where the process may change them) and the mode of like; false
+// when the mode could not be set.
+bool MakeAlike(int fd, const Likeness& like) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_uid != like.owner || st.st_gid != like.group))
+        (void)::fchown(fd, like.owner, like.group);  // refused unless the process may give the file away
+    return ::fchmod(fd, like.mode) == 0;
 }
 
 // Makes the file or folder at path reach the disk.
@@ -106,16 +127,30 @@ void SyncPath(const QString& path) {
         throw StoreError(QStringLiteral("%1 could not be written to the disk: %2").arg(path, SystemError()));
 }
 
-// Renames from over to, then makes the folder's new entry reach the disk. The rename is the moment the file
-// at to changes, all at once; once it has happened the work is done, so a folder that refuses to be synced
-// afterwards no longer counts as a failure.
-void RenameOver(const QString& from, const QString& to) {
-    if (::rename(Native(from).constData(), Native(to).constData()) != 0)
-        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, to, SystemError()));
+// Gives the finished file at path the owner, group and mode of like, and makes it reach the disk.
+void SettleReplacement(const QString& path, const Likeness& like) {
+    Fd fd(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        throw StoreError(QStringLiteral("%1 could not be written to the disk: %2").arg(path, SystemError()));
+    if (!MakeAlike(fd.Get(), like) || ::fsync(fd.Get()) != 0)
+        throw StoreError(QStringLiteral("%1 could not be written to the disk: %2").arg(path, SystemError()));
+}
+
+// Renames from over to, then makes the folder's new entry reach the disk; false (errno telling why) when the
+// rename fails. The rename is the moment the file at to changes, all at once; once it has happened the work is
+// done, so a folder that refuses to be synced afterwards no longer counts as a failure.
+bool TryRenameOver(const QString& from, const QString& to) {
+    if (::rename(Native(from).constData(), Native(to).constData()) != 0) return false;
     try {
-        SyncPath(QFileInfo(to).absolutePath());
+        SyncPath(FolderOf(to));
     } catch (const StoreError&) {
     }
+    return true;
+}
+
+void RenameOver(const QString& from, const QString& to) {
+    if (!TryRenameOver(from, to))
+        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, to, SystemError()));
 }
 
 // Opens source for reading; only a regular file will do (a folder, a pipe or a device is refused without
@@ -132,8 +167,10 @@ int OpenSource(const QString& source) {
     return fd;
 }
 
-// Copies everything from in to out; then out gets mode and, when durable, reaches the disk.
-void CopyData(int in, int out, mode_t mode, bool durable, const QString& source, const QString& destination) {
+// Copies everything from in to out; then out gets the owner, group and mode of like and, when durable, reaches
+// the disk.
+void CopyData(int in, int out, const Likeness& like, bool durable, const QString& source,
+              const QString& destination) {
     std::vector<char> buffer(size_t(1) << 16);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
@@ -151,19 +188,19 @@ void CopyData(int in, int out, mode_t mode, bool durable, const QString& source,
             done += put;
         }
     }
-    if (::fchmod(out, mode) != 0 || (durable && ::fsync(out) != 0))
+    if (!MakeAlike(out, like) || (durable && ::fsync(out) != 0))
         throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(destination, SystemError())};
 }
 
 // Copies the regular file source to the new file destination (which must not exist yet). A copy that fails
 // leaves no destination behind.
-void CopyToNewFile(const QString& source, const QString& destination, mode_t mode, bool durable) {
+void CopyToNewFile(const QString& source, const QString& destination, const Likeness& like, bool durable) {
     Fd in(OpenSource(source));
     Fd out(::open(Native(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.Get() < 0)
         throw CopyError{false, QStringLiteral("%1 cannot be made: %2").arg(destination, SystemError())};
     try {
-        CopyData(in.Get(), out.Get(), mode, durable, source, destination);
+        CopyData(in.Get(), out.Get(), like, durable, source, destination);
         if (!out.Close())
             throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(destination, SystemError())};
     } catch (const CopyError&) {
@@ -203,27 +240,90 @@ private:
 
 // Throws StoreError unless the file at path opens as a database of that kind, as OpenDatabases will open it:
 // SQLite, its password for the draw database, a sound file, every table and query with its columns by
-// position, and every row loadable.
-void CheckDatabaseFile(const QString& path, DatabaseKind kind, const QString& connect) {
+// position, and every row loadable. With wholeSchema, its tables, queries, indexes and triggers must also be
+// exactly the program's own.
+void CheckDatabaseFile(const QString& path, DatabaseKind kind, const QString& connect, bool wholeSchema) {
     auto db = Database::Open(path, connect);
     db->CheckIntegrity();
     db->CheckKind(kind);
+    if (wholeSchema) db->CheckSchema(kind);
     for (const RelationDef* def : schema::RelationsOf(kind)) db->OpenRecordset(QString::fromLatin1(def->name));
 }
 
-// The path a backup is written at: target itself, or the file a symbolic link there points to.
+// The file a path names: the path itself (made absolute), or the file that a symbolic link there points to,
+// through every link of a chain. A loop of links gives the path where it was left.
 QString ResolvedTarget(const QString& target) {
-    QString path = QFileInfo(target).absoluteFilePath();
-    for (int i = 0; i < 40 && QFileInfo(path).isSymLink(); ++i) path = QFileInfo(path).symLinkTarget();
-    return path;
+    QString path = AbsolutePath(target);
+    for (int i = 0; i < kMaxLinks; ++i) {
+        const QByteArray native = Native(path);
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        QByteArray link(st.st_size > 0 ? qsizetype(st.st_size) + 1 : 4096, '\0');
+        const ssize_t got = ::readlink(native.constData(), link.data(), size_t(link.size()));
+        if (got <= 0 || got >= link.size()) break;
+        link.truncate(got);
+        const QString pointsTo = PathFromNative(link);
+        path = pointsTo.startsWith(QLatin1Char('/')) ? pointsTo : FolderOf(path) + QLatin1Char('/') + pointsTo;
+    }
+    return QDir::cleanPath(path);
 }
 
 // The canonical spelling of a path whose file need not exist: symbolic links followed, its folder canonical.
 QString CanonicalSpelling(const QString& path) {
     const QString resolved = ResolvedTarget(path);
-    const QFileInfo info(resolved);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QDir::cleanPath(resolved) : QDir(folder).filePath(info.fileName());
+    char* folder = ::realpath(Native(FolderOf(resolved)).constData(), nullptr);
+    if (!folder) return resolved;
+    const QString canonical = PathFromNative(QByteArray(folder));
+    std::free(folder);
+    return (canonical == QLatin1String("/") ? canonical : canonical + QLatin1Char('/')) + FileNameOf(resolved);
+}
+
+// The names of the steps of a copy written beside its place, for the observer (none for a step not reported).
+struct CopyOverSteps {
+    const char* make = nullptr;
+    const char* copy = nullptr;
+    const char* rename = nullptr;
+};
+
+// Writes a copy of source, with the owner, group and mode of like, beside destination and renames it over
+// destination, so that a file there is only ever replaced by a whole copy. A copy that fails leaves nothing.
+void CopyOver(const QString& source, const QString& destination, const Likeness& like, const StepObserver& observe,
+              const CopyOverSteps& steps) {
+    Step(observe, steps.make);
+    QByteArray temporary = Native(FolderOf(destination) + QStringLiteral("/.") + FileNameOf(destination) +
+                                  QStringLiteral(".XXXXXX"));
+    Fd out(::mkstemp(temporary.data()));
+    if (out.Get() < 0)
+        throw StoreError(QStringLiteral("A copy cannot be made beside %1: %2").arg(destination, SystemError()));
+    const QString temporaryPath = PathFromNative(temporary);
+    try {
+        try {
+            Fd in(OpenSource(source));
+            Step(observe, steps.copy);
+            CopyData(in.Get(), out.Get(), like, true, source, temporaryPath);
+            if (!out.Close())
+                throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(temporaryPath, SystemError())};
+        } catch (const CopyError& e) {
+            throw StoreError(e.why);
+        }
+        Step(observe, steps.rename);
+        RenameOver(temporaryPath, destination);
+    } catch (const StoreError&) {
+        ::unlink(temporary.constData());
+        throw;
+    }
+}
+
+// Puts the finished file from in the place of the live file: renamed over the file the live path names (through
+// a symbolic link, so that the link stays and keeps pointing to it). Where that file lies on another file
+// system, a copy of from is written beside it and renamed over it.
+void ReplaceLiveFile(const QString& from, const QString& live, const Likeness& like) {
+    const QString target = ResolvedTarget(live);
+    if (TryRenameOver(from, target)) return;
+    if (errno != EXDEV)
+        throw StoreError(QStringLiteral("%1 could not be put in place of %2: %3").arg(from, target, SystemError()));
+    CopyOver(from, target, like, {}, {});
+    ::unlink(Native(from).constData());
 }
 
 }  // namespace
@@ -240,26 +340,24 @@ void CompactFile(const DatabaseFile& file, const StepObserver& observe) {
     Step(observe, "remove leftover copies");
     RemoveCopy(file.tp1);
     RemoveCopy(file.tp2);
-    const mode_t mode = ModeOf(file.path, kDefaultMode);
+    const Likeness like = LikenessOf(file.path, kDefaultMode);
     try {
         {
             Step(observe, "lock the live file");
             SharedLock lock(file.path);
             Step(observe, "copy the live file to tp1");
-            CopyToNewFile(file.path, file.tp1, mode, false);
+            CopyToNewFile(file.path, file.tp1, like, false);
         }
         Step(observe, "compact tp1 into tp2");
         Database::CompactDatabase(file.tp1, file.tp2, file.connect);
         Step(observe, "delete tp1");
         RemoveCopy(file.tp1);
         Step(observe, "check tp2");
-        CheckDatabaseFile(file.tp2, file.kind, file.connect);
+        CheckDatabaseFile(file.tp2, file.kind, file.connect, false);
         Step(observe, "sync tp2");
-        if (::chmod(Native(file.tp2).constData(), mode) != 0)
-            throw StoreError(QStringLiteral("%1 cannot be written: %2").arg(file.tp2, SystemError()));
-        SyncPath(file.tp2);
+        SettleReplacement(file.tp2, like);
         Step(observe, "rename tp2 over the live file");
-        RenameOver(file.tp2, file.path);
+        ReplaceLiveFile(file.tp2, file.path, like);
     } catch (const CopyError& e) {
         DiscardCopy(file.tp1);
         throw StoreError(e.why);
@@ -274,32 +372,11 @@ void CompactFile(const DatabaseFile& file, const StepObserver& observe) {
 void BackupFile(const DatabaseFile& file, const QString& target, const StepObserver& observe) {
     CompactFile(file, observe);
 
+    // A file already at the target keeps its owner, group and mode; a new one gets the live file's mode.
     const QString destination = ResolvedTarget(target);
-    const QFileInfo info(destination);
-    const mode_t mode = ModeOf(destination, ModeOf(file.path, kDefaultMode));
-    Step(observe, "make the backup beside its place");
-    QByteArray temporary =
-        Native(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    Fd out(::mkstemp(temporary.data()));
-    if (out.Get() < 0)
-        throw StoreError(QStringLiteral("The backup cannot be made beside %1: %2").arg(destination, SystemError()));
-    const QString temporaryPath = QFile::decodeName(temporary);
-    try {
-        try {
-            Fd in(OpenSource(file.path));
-            Step(observe, "copy the live file to the backup");
-            CopyData(in.Get(), out.Get(), mode, true, file.path, temporaryPath);
-            if (!out.Close())
-                throw CopyError{false, QStringLiteral("%1 cannot be written: %2").arg(temporaryPath, SystemError())};
-        } catch (const CopyError& e) {
-            throw StoreError(e.why);
-        }
-        Step(observe, "rename the backup into its place");
-        RenameOver(temporaryPath, destination);
-    } catch (const StoreError&) {
-        ::unlink(temporary.constData());
-        throw;
-    }
+    const Likeness like = LikenessOf(destination, LikenessOf(file.path, kDefaultMode).mode);
+    CopyOver(file.path, destination, like, observe,
+             {"make the backup beside its place", "copy the live file to the backup", "rename the backup into its place"});
     Step(observe, "backed up");
 }
 
@@ -311,18 +388,18 @@ void ImportFile(const DatabaseFile& file, const QString& source, const StepObser
     } catch (const StoreError& e) {
         throw ImportError(ImportFault::NotStored, e.Message());
     }
-    const mode_t mode = ModeOf(file.path, kDefaultMode);
+    const Likeness like = LikenessOf(file.path, kDefaultMode);
 
     Step(observe, "copy the chosen file to tp1");
     try {
-        CopyToNewFile(source, file.tp1, mode, false);
+        CopyToNewFile(source, file.tp1, like, false);
     } catch (const CopyError& e) {
         throw ImportError(e.source ? ImportFault::Unreadable : ImportFault::NotStored, e.why);
     }
 
     Step(observe, "check tp1");
     try {
-        CheckDatabaseFile(file.tp1, file.kind, file.connect);
+        CheckDatabaseFile(file.tp1, file.kind, file.connect, true);
     } catch (const StoreError& e) {
         DiscardCopy(file.tp1);
         throw ImportError(ImportFault::NotOfKind, e.Message());
@@ -330,12 +407,12 @@ void ImportFile(const DatabaseFile& file, const QString& source, const StepObser
 
     try {
         Step(observe, "sync tp1");
-        SyncPath(file.tp1);
+        SettleReplacement(file.tp1, like);
         // Nothing that SQLite kept beside the live file may outlive it and be taken for the new file's.
         Step(observe, "settle the live file");
         { SharedLock settle(file.path); }
         Step(observe, "rename tp1 over the live file");
-        RenameOver(file.tp1, file.path);
+        ReplaceLiveFile(file.tp1, file.path, like);
     } catch (const StoreError& e) {
         DiscardCopy(file.tp1);
         throw ImportError(ImportFault::NotStored, e.Message());
@@ -353,9 +430,15 @@ bool NamesSameFile(const QString& a, const QString& b) {
 }
 
 bool IsProgramFile(const ModMain& mm, const QString& path) {
-    for (const DatabaseFile& file : {DrawFile(mm), UserFile(mm)})
-        for (const QString& own : {file.path, file.tp1, file.tp2})
+    for (const DatabaseFile& file : {DrawFile(mm), UserFile(mm)}) {
+        for (const QString& own : {file.path, file.tp1, file.tp2}) {
             if (NamesSameFile(path, own)) return true;
+            // What SQLite keeps beside a file lies beside the file itself, wherever a link to it stands.
+            for (const QString& base : {own, CanonicalSpelling(own)})
+                for (const char* sidecar : kSidecars)
+                    if (NamesSameFile(path, base + QLatin1String(sidecar))) return true;
+        }
+    }
     return false;
 }
 

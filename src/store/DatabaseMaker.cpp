@@ -1,14 +1,19 @@
 #include "store/DatabaseMaker.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <functional>
 
 #include "lottery/Lottery.h"
 #include "store/Database.h"
+#include "store/NativePath.h"
 #include "store/Password.h"
 #include "store/Schema.h"
 #include "store/Sql.h"
@@ -17,17 +22,25 @@
 namespace store {
 namespace {
 
-// Makes a new empty file (never an existing one), fills it through fill and removes it again on failure.
+// Makes a new empty file (never an existing one), readable and writable by its owner only, fills it through
+// fill and removes it again on failure.
 void CreateFile(const QString& path, const std::function<void(sqlite3*)>& fill) {
+    const QByteArray native = NativePath(path);
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw StoreError(QFile::exists(path) ? QStringLiteral("The file %1 exists already.").arg(path)
-                                                 : QStringLiteral("The file %1 could not be made.").arg(path));
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw StoreError(errno == EEXIST ? QStringLiteral("The file %1 exists already.").arg(path)
+                                             : QStringLiteral("The file %1 could not be made.").arg(path));
+        const bool made = ::fchmod(fd, 0600) == 0;
+        ::close(fd);
+        if (!made) {
+            ::unlink(native.constData());
+            throw StoreError(QStringLiteral("The file %1 could not be made.").arg(path));
+        }
     }
     sqlite3* db = nullptr;
     try {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw StoreError(LastError(db));
         Execute(db, QStringLiteral("BEGIN"));
         fill(db);
@@ -35,7 +48,7 @@ void CreateFile(const QString& path, const std::function<void(sqlite3*)>& fill) 
         if (sqlite3_close(db) != SQLITE_OK) throw StoreError(LastError(db));
     } catch (const StoreError& e) {
         sqlite3_close_v2(db);
-        QFile::remove(path);
+        ::unlink(native.constData());
         throw StoreError(QStringLiteral("The database %1 could not be made: %2").arg(path, e.Message()));
     }
 }
@@ -134,15 +147,15 @@ void CreateDrawDatabase(const QString& path, const QString& password) {
                              .arg(QString::fromLatin1(schema::AccessTable)));
         st.BindText(1, hash);
         st.Step();
-        InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("https://www.halvane.example/"),
-                        QStringLiteral("support@halvane.example"),
+        InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("www.halvane.example"),
+                        QStringLiteral("info@halvane.example"),
                         QStringLiteral("The makers of Kadrimo 3: news, updated draw databases and help."),
                         QStringLiteral("Download the latest draw database here and import it through "
                                        "\"Advanced Options\" on the start page.")});
-        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://results.lottery.example/"),
+        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://lotto.example/"),
                         QString(), QStringLiteral("Every main and Thunderball draw result, as it is drawn."),
                         QString()});
-        InsertLink(db, {QStringLiteral("Your Site"), QStringLiteral("Your web site HERE."), QString(),
+        InsertLink(db, {QStringLiteral("Your Site"), FreeLinkSlot, QString(),
                         QStringLiteral("This space is free for your own lottery web site."), QString()});
     });
 }

@@ -1,20 +1,26 @@
 #include "store/ModMain.h"
 
-#include <QDir>
-
+#include "store/NativePath.h"
+#include "store/Secrets.h"
 #include "store/Settings.h"
 #include "store/StoreError.h"
 
 namespace store {
 
-ModMain::~ModMain() { CloseDatabases(); }
+ModMain::~ModMain() {
+    CloseDatabases();
+    Wipe(DrawConnect);
+}
 
 void ModMain::SetStartupData() {
     CrLf = CrLfText;
-    AppDir = QDir::currentPath();
+    AppDir = CurrentDirectory();
     UserDataPath = AppDir + QLatin1Char('/') + QLatin1String(UserFileName);
     DrawDataPath = AppDir + QLatin1Char('/') + QLatin1String(DrawFileName);
-    DrawConnect = QStringLiteral(";pwd=") + DrawDbPassword().value_or(QString());
+    std::optional<QString> password = DrawDbPassword();
+    Wipe(DrawConnect);
+    DrawConnect = QStringLiteral(";pwd=") + password.value_or(QString());
+    if (password) Wipe(*password);
 }
 
 bool ModMain::TryOpenDatabases(QString* why) {

@@ -19,7 +19,8 @@ public:
     ModMain& operator=(const ModMain&) = delete;
 
     // Steps 1 to 4 of start-up: CrLf, AppDir (the current directory), the two paths and DrawConnect from the
-    // password setting (an empty password when the setting is missing, so the draw database will not open).
+    // password setting (an empty password when the setting cannot be read, so the draw database will not open).
+    // AppDir keeps the bytes of the folder's name, whatever they are (NativePath).
     void SetStartupData();
 
     // Opens both databases and all seven record sets, in the order of start-up, replacing whatever they held.

@@ -12,8 +12,8 @@ namespace store {
 class Recordset;
 
 // The draw tables and their lists share the positions of their key and date.
-static_assert(MainCol::DrawId == ThunderCol::DrawId && MainCol::Date == ThunderCol::Date &&
-              MainCol::Day == ThunderCol::Day && MainCol::Ball1 == ThunderCol::Ball1);
+static_assert(int(MainCol::DrawId) == int(ThunderCol::DrawId) && int(MainCol::Date) == int(ThunderCol::Date) &&
+              int(MainCol::Day) == int(ThunderCol::Day) && int(MainCol::Ball1) == int(ThunderCol::Ball1));
 
 // A stored key or whole number as a value (0 for a null).
 qint64 KeyValue(const QVariant& stored);

@@ -69,6 +69,8 @@ struct ThunderCol {
 struct LinkCol {
     enum : int { KADRIMO_LINK_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
 };
+// The WebAddress of a placeholder row of links: a free slot for somebody's web site.
+inline const QString FreeLinkSlot = QStringLiteral("Your web site HERE.");
 struct UserCol {
     enum : int { KADRIMO_USER_COLUMNS(KADRIMO_COLUMN_POSITION) Count };
 };

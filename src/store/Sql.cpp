@@ -28,6 +28,10 @@ void Statement::BindText(int index, const QString& value) {
     sqlite3_bind_text(mStmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::BindBytes(int index, const QByteArray& bytes) {
+    sqlite3_bind_text(mStmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
 void Statement::Reset() {
     sqlite3_reset(mStmt);
     sqlite3_clear_bindings(mStmt);

@@ -20,6 +20,8 @@ public:
     void BindInt(int index, qint64 value);
     void BindDouble(int index, double value);
     void BindText(int index, const QString& value);
+    // Binds bytes as a text, exactly as they are (a file name, which need not be valid UTF-8).
+    void BindBytes(int index, const QByteArray& bytes);
 
     // Makes the statement ready to run again with new values.
     void Reset();

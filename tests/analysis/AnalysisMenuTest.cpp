@@ -75,8 +75,8 @@ TEST(AnalysisMenuTest, SetUpShowsItsTitleAndTheHintWithoutHighlightOrLoadingLabe
         EXPECT_EQ(screen == 21 ? "Main Draw Analysis" : "Thunderball Draw Analysis",
                   Text(p, screen, "title").toStdString());
         EXPECT_EQ(kHint, Text(p, screen, "label"));
-        EXPECT_EQ(screen == 21 ? "Main Draw" : "Thunderball Draw",
-                  p.On<QLabel>(screen, QStringLiteral("labeltitle(%1)").arg(screen == 21 ? 19 : 20))->text().toStdString());
+        const QString heading = QStringLiteral("labeltitle(%1)").arg(screen == 21 ? 19 : 20);
+        EXPECT_EQ(screen == 21 ? "Main Draw" : "Thunderball Draw", p.On<QLabel>(screen, heading)->text().toStdString());
         EXPECT_EQ("Click on a screen", Text(p, screen, "hint").toStdString());
         EXPECT_FALSE(p.On<QWidget>(screen, QStringLiteral("F%1shape").arg(screen))->isVisible());
         EXPECT_FALSE(p.On<QLabel>(screen, QStringLiteral("F%1loading").arg(screen))->isVisible());

@@ -113,7 +113,9 @@ TEST(BallDataTest, TheMainScreenTellsWhenAndHowOftenABallWasDrawn) {
         EXPECT_EQ("", s.Box()->text().toStdString());
         EXPECT_EQ(c.number, s.Number().toStdString());
         EXPECT_EQ(c.ball, Find<kit::Shape>(s.p.Screen(23), "F23ball")->Fill()) << c.typed;
-        if (!c.lines.isEmpty()) EXPECT_EQ(c.lines, s.Lines()) << c.typed;
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(c.lines, s.Lines()) << c.typed;
+        }
     }
 }
 
@@ -205,7 +207,8 @@ TEST(BallDataTest, ReopeningWithTheBoxLeftHoldingOneFillsBallOneAfresh) {
 
     s.Open();
     EXPECT_EQ("", s.Box()->text().toStdString());
-    EXPECT_EQ("This ball was last drawn as a main ball 0 draws ago, on Sat 10 October 2015.", s.Lines()[0].toStdString());
+    EXPECT_EQ("This ball was last drawn as a main ball 0 draws ago, on Sat 10 October 2015.",
+              s.Lines()[0].toStdString());
     EXPECT_EQ("This ball has been drawn 3 times as a main ball.", s.Lines()[1].toStdString());
 }
 

@@ -41,49 +41,47 @@ Values Numbers(const std::vector<QStringList>& rows) {
 }
 
 Values SqlFrequencies(const QString& db, const char* table, const std::vector<const char*>& columns, int bars) {
-    return Numbers(Query(db, ValuesOf(table, columns) +
-                                 QStringLiteral("SELECT (SELECT COUNT(*) FROM vals WHERE x = b) FROM bars "
-                                                "WHERE b <= %1 ORDER BY b")
-                                     .arg(bars)));
+    const QString select =
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM vals WHERE x = b) FROM bars WHERE b <= %1 ORDER BY b").arg(bars);
+    return Numbers(Query(db, ValuesOf(table, columns) + select));
 }
 
 Values SqlDrawsSince(const QString& db, const char* table, const std::vector<const char*>& columns, int bars) {
-    return Numbers(Query(db, ValuesOf(table, columns) +
-                                 QStringLiteral("SELECT COALESCE((SELECT MIN(rn) FROM vals WHERE x = b), "
-                                                "(SELECT COUNT(*) FROM list)) FROM bars WHERE b <= %1 ORDER BY b")
-                                     .arg(bars)));
+    const QString select = QStringLiteral(
+                               "SELECT COALESCE((SELECT MIN(rn) FROM vals WHERE x = b), (SELECT COUNT(*) FROM list)) "
+                               "FROM bars WHERE b <= %1 ORDER BY b")
+                               .arg(bars);
+    return Numbers(Query(db, ValuesOf(table, columns) + select));
 }
 
 Values SqlColourBands(const QString& db, const std::vector<const char*>& columns) {
-    return Numbers(Query(db, ValuesOf("ukmain", columns) +
-                                 QStringLiteral("SELECT "
-                                                "(SELECT COUNT(*) FROM vals WHERE x >= 1 AND x < 10), "
-                                                "(SELECT COUNT(*) FROM vals WHERE x >= 10 AND x < 20), "
-                                                "(SELECT COUNT(*) FROM vals WHERE x >= 20 AND x < 30), "
-                                                "(SELECT COUNT(*) FROM vals WHERE x >= 30 AND x < 40), "
-                                                "(SELECT COUNT(*) FROM vals WHERE x >= 40 AND x <= 49)")));
+    const QString select = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM vals WHERE x >= 1 AND x < 10), "
+        "(SELECT COUNT(*) FROM vals WHERE x >= 10 AND x < 20), (SELECT COUNT(*) FROM vals WHERE x >= 20 AND x < 30), "
+        "(SELECT COUNT(*) FROM vals WHERE x >= 30 AND x < 40), (SELECT COUNT(*) FROM vals WHERE x >= 40 AND x <= 49)");
+    return Numbers(Query(db, ValuesOf("ukmain", columns) + select));
 }
 
 Values SqlOddEven(const QString& db, const std::vector<const char*>& columns) {
-    return Numbers(Query(
-        db, ValuesOf("ukmain", columns) +
-                QStringLiteral("SELECT "
-                               "(SELECT COUNT(*) FROM vals WHERE x BETWEEN 1 AND 49 AND x / 2 <> CAST(x / 2 AS INTEGER)), "
-                               "(SELECT COUNT(*) FROM vals WHERE x BETWEEN 1 AND 49 AND x / 2 = CAST(x / 2 AS INTEGER))")));
+    const QString select = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM vals WHERE x BETWEEN 1 AND 49 AND x / 2 <> CAST(x / 2 AS INTEGER)), "
+        "(SELECT COUNT(*) FROM vals WHERE x BETWEEN 1 AND 49 AND x / 2 = CAST(x / 2 AS INTEGER))");
+    return Numbers(Query(db, ValuesOf("ukmain", columns) + select));
 }
 
 Values SqlMachines(const QString& db) {
-    return Numbers(Query(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM ukmain WHERE Machine = m) FROM "
-                                            "(SELECT 1 AS k, 'ARTHUR' AS m UNION ALL SELECT 2, 'GUINEVERE' "
-                                            "UNION ALL SELECT 3, 'LANCELOT' UNION ALL SELECT 4, 'MERLIN') ORDER BY k")));
+    const QString select = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM ukmain WHERE Machine = m) FROM (SELECT 1 AS k, 'ARTHUR' AS m "
+        "UNION ALL SELECT 2, 'GUINEVERE' UNION ALL SELECT 3, 'LANCELOT' UNION ALL SELECT 4, 'MERLIN') ORDER BY k");
+    return Numbers(Query(db, select));
 }
 
 Values SqlBallSets(const QString& db) {
-    return Numbers(Query(
-        db, QStringLiteral("WITH sets AS (SELECT CAST(BallSet AS REAL) AS s FROM ukmain "
-                           "WHERE BallSet IS NOT NULL AND BallSet <> ''), "
-                           "bars(b) AS (SELECT 1 UNION ALL SELECT b + 1 FROM bars WHERE b < 8) "
-                           "SELECT (SELECT COUNT(*) FROM sets WHERE s = b) FROM bars ORDER BY b")));
+    const QString select = QStringLiteral(
+        "WITH sets AS (SELECT CAST(BallSet AS REAL) AS s FROM ukmain WHERE BallSet IS NOT NULL AND BallSet <> ''), "
+        "bars(b) AS (SELECT 1 UNION ALL SELECT b + 1 FROM bars WHERE b < 8) "
+        "SELECT (SELECT COUNT(*) FROM sets WHERE s = b) FROM bars ORDER BY b");
+    return Numbers(Query(db, select));
 }
 
 // The columns of a ball type of the main draw.

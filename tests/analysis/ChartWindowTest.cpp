@@ -209,7 +209,8 @@ TEST(ChartWindowTest, TheBallTypeRecountsTheChartInPlaceAndPickingTheSameTypeRec
 TEST(ChartWindowTest, EveryChartEntryStartsAgainFromAllBalls) {
     AnalysisProgram p(kMainDraws);
     p.OpenMenu(21);
-    EXPECT_TRUE(p.OpenChart(21, 2, [](QWidget* w) { PickFromList(Find<QComboBox>(w, "balltype"), "Bonus balls only"); }));
+    EXPECT_TRUE(
+        p.OpenChart(21, 2, [](QWidget* w) { PickFromList(Find<QComboBox>(w, "balltype"), "Bonus balls only"); }));
     const ChartReading r = p.Chart(21, 2);
     EXPECT_EQ("All balls", r.ballType.toStdString());
     EXPECT_EQ(21, std::accumulate(r.values.begin(), r.values.end(), 0.0));

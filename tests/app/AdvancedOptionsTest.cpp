@@ -4,13 +4,19 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
 #include <optional>
 
 #include "kit/Twips.h"
@@ -18,6 +24,7 @@
 #include "app/frmadvanced.h"
 #include "app/frmmain.h"
 #include "store/DatabaseMaker.h"
+#include "store/NativePath.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -40,11 +47,6 @@ const QString kNotDraw =
     "The import did not happen: the chosen file is not a draw record database that Kadrimo 3 can use." + kAsTheyWere;
 const QString kNotUser =
     "The import did not happen: the chosen file is not a user entry database that Kadrimo 3 can use." + kAsTheyWere;
-const QString kDatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
 const QStringList kCopies{"drawdata.tp1", "drawdata.tp2", "userdata.tp1", "userdata.tp2"};
 
 int FreePages(const QString& path) { return Query(path, "PRAGMA freelist_count")[0][0].toInt(); }
@@ -56,24 +58,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     f.write(bytes);
-}
-
-// Opens "Advanced Options" from the start page, lets work act on it, then closes it with "BACK".
-void InAdvancedOptions(RunningProgram& program, const std::function<void(frmadvanced&)>& work) {
-    bool ran = false;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<frmadvanced*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "another dialog opened: " << modal->objectName().toStdString();
-            modal->close();
-            return;
-        }
-        work(*dialog);
-        ran = true;
-        if (dialog->isVisible()) ClickOn(dialog->back);
-    });
-    ClickOn(Find<QPushButton>(program.Window(), "advanced"));
-    EXPECT_TRUE(ran);
 }
 
 void ExpectBothDatabasesOpen(store::ModMain& mm) {
@@ -315,6 +299,12 @@ TEST_F(AdvancedOptionsTest, ABackupOntoAnyLiveFileIsRefusedAndChangesNothing) {
         {"a hard link to a live file", "exportdraw", Elsewhere("hard.kdm")},
         {"the compaction copy of the draw database", "exportdraw", dir.File("drawdata.tp2")},
         {"the compaction copy of the user database", "exportuser", "userdata.tp1"},
+        {"the journal of the draw database", "exportdraw", "drawdata.kdm-journal"},
+        {"the write-ahead log of the draw database", "exportuser", dir.File("drawdata.kdm-wal")},
+        {"the shared memory of the draw database", "exportdraw", "./drawdata.kdm-shm"},
+        {"the journal of the user database", "exportuser", dir.File("elsewhere/../userdata.kdm-journal")},
+        {"the write-ahead log of the user database", "exportdraw", "userdata.kdm-wal"},
+        {"the shared memory of the user database", "exportuser", dir.Path() + "//userdata.kdm-shm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -496,6 +486,35 @@ TEST_F(AdvancedOptionsTest, EveryBadImportFileIsRefusedAndBothDatabasesStayAsThe
              return p;
          },
          kNotUser},
+        {"a user database with a trigger that drops every new entry", "importuser",
+         [&](AdvancedOptionsTest& t) {
+             const QString p = copyOf(t.User(), t.Elsewhere("trigger.kdm"));
+             Exec(p, "CREATE TRIGGER keep_out BEFORE INSERT ON entries BEGIN SELECT RAISE(IGNORE); END");
+             return p;
+         },
+         kNotUser},
+        {"a draw database whose list query puts the oldest draw first", "importdraw",
+         [&](AdvancedOptionsTest& t) {
+             const QString p = copyOf(t.Draw(), t.Elsewhere("oldest-first.kdm"));
+             Exec(p, "DROP VIEW ukmainlist; CREATE VIEW ukmainlist AS SELECT DrawId, Date, Day, Ball1, Ball2, Ball3, "
+                     "Ball4, Ball5, Ball6, Bonus, Machine, BallSet FROM ukmain ORDER BY Date ASC, DrawId ASC");
+             return p;
+         },
+         kNotDraw},
+        {"a user database with an index of its own", "importuser",
+         [&](AdvancedOptionsTest& t) {
+             const QString p = copyOf(t.User(), t.Elsewhere("index.kdm"));
+             Exec(p, "CREATE INDEX by_user ON entries (UserId)");
+             return p;
+         },
+         kNotUser},
+        {"a draw database whose password hash costs more than the program's", "importdraw",
+         [&](AdvancedOptionsTest& t) {
+             const QString p = copyOf(t.Draw(), t.Elsewhere("costly.kdm"));
+             Exec(p, "UPDATE access SET PasswordHash = '" + TestPasswordHash(5, 8 * 1024 * 1024) + "'");
+             return p;
+         },
+         kNotDraw},
         {"a folder", "importdraw",
          [](AdvancedOptionsTest& t) {
              QDir().mkpath(t.Elsewhere("folder.kdm"));
@@ -592,7 +611,7 @@ TEST_F(AdvancedOptionsTest, AnImportThatCannotBePutInPlaceSaysSo) {
 
 TEST_F(AdvancedOptionsTest, AReopenThatFailsEndsTheProgramWithTheDatabaseMessage) {
     ScriptedMessages messages;
-    messages.Expect(kDatabaseMessage);
+    messages.Expect(DatabaseMessage);
     ScriptedFiles files;
     files.Choose(Elsewhere("users-backup.kdm"));
     RunningProgram program;
@@ -605,6 +624,159 @@ TEST_F(AdvancedOptionsTest, AReopenThatFailsEndsTheProgramWithTheDatabaseMessage
     ASSERT_EQ(1u, messages.Shown().size());
     EXPECT_EQ(kit::MsgIcon::Critical, messages.Shown()[0].icon);
     EXPECT_EQ(FileBytes(User()), FileBytes(Elsewhere("users-backup.kdm")));
+}
+
+// Runs action on the real file dialog once it is the active modal window (above "Advanced Options").
+void OnNextFileDialog(std::function<void(QFileDialog*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+TEST_F(AdvancedOptionsTest, TheRealSaveDialogRefusesALiveFileWithoutFirstAskingToReplaceIt) {
+    ASSERT_TRUE(QFile::link(User(), Elsewhere("link-to-users.kdm")));
+    struct Case {
+        const char* name;
+        const char* button;
+        QString typed;  // over the proposed name; empty to take it as proposed
+    };
+    const Case cases[] = {
+        {"the proposed name of the draw database", "exportdraw", {}},
+        {"the proposed name of the user database", "exportuser", {}},
+        {"the other live file", "exportdraw", "userdata.kdm"},
+        {"a symbolic link to a live file", "exportuser", Elsewhere("link-to-users.kdm")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray draw = FileBytes(Draw()), user = FileBytes(User());
+        ScriptedMessages messages;
+        messages.Expect(kCantOverwrite);  // and no question before it
+        RunningProgram program;
+        ASSERT_TRUE(program.Start());
+        bool shown = false;
+        InAdvancedOptions(program, [&](frmadvanced& d) {
+            OnNextFileDialog([&](QFileDialog* dialog) {
+                shown = true;
+                auto* name = Find<QLineEdit>(dialog, "fileNameEdit");
+                EXPECT_EQ(QString(c.button) == "exportdraw" ? "drawdata.kdm" : "userdata.kdm", name->text());
+                if (!c.typed.isEmpty()) name->setText(c.typed);
+                QTest::keyClick(name, Qt::Key_Return);
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    dialog->reject();
+                }
+            });
+            ClickOn(Find<QPushButton>(&d, c.button));
+            EXPECT_FALSE(QApplication::activeModalWidget() && qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                << "the file dialog has closed";
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(program.Ended());
+        ExpectBothDatabasesOpen(program.Mm());
+        EXPECT_EQ(draw, FileBytes(Draw()));
+        EXPECT_EQ(user, FileBytes(User()));
+    }
+}
+
+TEST_F(AdvancedOptionsTest, AnImportOrABackupKeepsTheOwnersAndTheLinksOfTheFilesItReplaces) {
+    // The user database is a link to a file of another user elsewhere; the draw database belongs to a third.
+    const QString real = Elsewhere("real-userdata.kdm");
+    ASSERT_TRUE(QFile::rename(User(), real));
+    ASSERT_TRUE(QFile::link(real, User()));
+    ASSERT_TRUE(QFile::copy(Draw(), Elsewhere("newer-draws.kdm")));
+    Exec(Elsewhere("newer-draws.kdm"),
+         "INSERT INTO ukmain VALUES (9001, '2031-01-04', 'Sat', '1', '2', '3', '4', '5', '6', '7', 'MERLIN', '2')");
+    ASSERT_TRUE(QFile::copy(real, Elsewhere("newer-entries.kdm")));
+    Exec(Elsewhere("newer-entries.kdm"), "INSERT INTO users VALUES (77, 'Imported', 10)");
+    WriteFile(Elsewhere("old-backup.kdm"), "an old backup");
+    const Ownership draw = GiveAway(Draw(), 1234, 2345, 0640);
+    const Ownership user = GiveAway(real, 3456, 4567, 0604);
+    const Ownership backup = GiveAway(Elsewhere("old-backup.kdm"), 5678, 6789, 0660);
+
+    ScriptedMessages messages;
+    messages.Expect(kDrawReplaced).Expect(kUserReplaced).Expect(kUserStored);
+    ScriptedFiles files;
+    files.Choose(Elsewhere("newer-draws.kdm")).Choose(Elsewhere("newer-entries.kdm")).Choose(Elsewhere("old-backup.kdm"));
+    RunningProgram program;
+    ASSERT_TRUE(program.Start());
+    const int users = program.Mm().UsersRs->RecordCount();
+    InAdvancedOptions(program, [&](frmadvanced& d) {
+        ClickOn(d.importdraw);
+        ClickOn(d.importuser);
+        ClickOn(d.exportuser);
+    });
+    EXPECT_EQ(users + 1, program.Mm().UsersRs->RecordCount());
+    EXPECT_TRUE(QFileInfo(User()).isSymLink());
+    EXPECT_EQ(real, QFileInfo(User()).symLinkTarget());
+    EXPECT_EQ(users + 1, Count(real, "users")) << "the import reached the file the link points to";
+    EXPECT_EQ(FileBytes(real), FileBytes(Elsewhere("old-backup.kdm")));
+    EXPECT_EQ(draw, OwnershipOf(Draw()));
+    EXPECT_EQ(user, OwnershipOf(real));
+    EXPECT_EQ(backup, OwnershipOf(Elsewhere("old-backup.kdm")));
+    EXPECT_EQ((QStringList{"newer-draws.kdm", "newer-entries.kdm", "old-backup.kdm", "real-userdata.kdm"}),
+              QDir(dir.File("elsewhere")).entryList(QDir::Files | QDir::Hidden, QDir::Name));
+    ExpectNoCopies();
+}
+
+// The names in a folder given as bytes.
+QList<QByteArray> NamesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0) names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AdvancedOptionsFolderTest, AFolderWhoseNameIsNotUtf8WorksFromStartToEnd) {
+    TempCurrentDir dir;
+    ASSERT_TRUE(QDir(dir.Path()).mkpath("elsewhere"));
+    const QByteArray folder = QFile::encodeName(dir.Path()) + "/data-\xff\xfe";
+    ASSERT_EQ(0, ::mkdir(folder.constData(), 0700));
+    ASSERT_EQ(0, ::chdir(folder.constData()));
+    // The files made in the current directory with the tool's own code, with free pages to compact away.
+    MakeDataFolder(".", {.history = true, .demoUsers = true});
+    Exec("userdata.kdm", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO entries SELECT 1000 + i, 1, 1, 1, 2, 3, 4, 5, 6, 1, 0, 1, 0, 1, 0, 1 FROM n;"
+                         "DELETE FROM entries WHERE EntryId > 2000");
+    const QString newer = dir.File("elsewhere/newer-entries.kdm");
+    ASSERT_TRUE(QFile::copy("userdata.kdm", newer));
+    Exec(newer, "INSERT INTO users VALUES (77, 'Imported', 10)");
+    const int draws = Count("drawdata.kdm", "ukmain");
+    {
+        ScriptedMessages messages;
+        messages.Expect(kDrawStored).Expect(kUserReplaced);
+        ScriptedFiles files;
+        files.Choose(dir.File("elsewhere/backup.kdm")).Choose(newer);
+        RunningProgram program;
+        ASSERT_TRUE(program.Start());
+        EXPECT_EQ(folder, store::NativePath(program.Mm().AppDir));
+        EXPECT_EQ(folder + "/drawdata.kdm", store::NativePath(program.Mm().DrawDataPath));
+        InAdvancedOptions(program, [&](frmadvanced& d) {
+            ClickOn(d.exportdraw);
+            ClickOn(d.importuser);
+        });
+        EXPECT_EQ(3, program.Mm().UsersRs->RecordCount());
+        program.Window()->close();
+        EXPECT_TRUE(program.Ended());
+    }
+    EXPECT_EQ(draws, Count(dir.File("elsewhere/backup.kdm"), "ukmain"));
+    EXPECT_EQ(3, Count("userdata.kdm", "users"));
+    EXPECT_EQ(0, FreePages("userdata.kdm")) << "compacted at the end";
+    EXPECT_EQ((QList<QByteArray>{"drawdata.kdm", "userdata.kdm"}), NamesIn("."));
+
+    ASSERT_EQ(0, ::chdir(QFile::encodeName(dir.Path()).constData()));
+    for (const QByteArray& name : NamesIn(folder)) ::unlink((folder + '/' + name).constData());
+    EXPECT_EQ(0, ::rmdir(folder.constData()));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/frmmain.h"
 #include "store/Database.h"
@@ -29,7 +33,7 @@ int Count(const QString& path, const QString& table) {
 
 // A data folder whose files both have free pages to compact away.
 class ExitTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         MakeDataFolder(dir.Path(), {.history = true, .demoUsers = true});
         Exec(Draw(), "DELETE FROM ukmain WHERE DrawId % 3 = 0; DELETE FROM ukthunder WHERE DrawId % 2 = 0");
@@ -112,7 +116,7 @@ TEST_F(ExitTest, TheCloseBoxCompactsAndEndsWithoutAQuestion) {
 
 TEST_F(ExitTest, CopiesLeftByAnInterruptedCompactionAreClearedAway) {
     // What a compaction killed half-way may leave: a plain copy, a half-written compacted copy, a journal.
-    for (const QString& name : {"drawdata.tp1", "drawdata.tp2", "userdata.tp2", "userdata.tp2-journal"}) {
+    for (const char* name : {"drawdata.tp1", "drawdata.tp2", "userdata.tp2", "userdata.tp2-journal"}) {
         QFile f(dir.File(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(FileBytes(Draw()).left(5000));
@@ -184,6 +188,46 @@ TEST_F(ExitTest, TheFilesKeepTheirPermissions) {
     EXPECT_EQ(0, FreePages(User()));
     EXPECT_EQ(0600, Mode(User()));
     EXPECT_EQ(0640, Mode(Draw()));
+}
+
+// The end of the program with the draw database given to another user and the user database a symbolic link to
+// a file of a third user in folder: both keep owner, group and mode, and the link stays a link to that file.
+void ExpectOwnersAndLinkKeptAtTheEnd(ExitTest& t, const QString& folder) {
+    const QString real = folder + "/real-userdata.kdm";
+    ASSERT_TRUE(QFile::copy(t.User(), real));
+    ASSERT_TRUE(QFile::remove(t.User()));
+    ASSERT_TRUE(QFile::link(real, t.User()));
+    const Ownership draw = GiveAway(t.Draw(), 1234, 2345, 0640);
+    const Ownership user = GiveAway(real, 3456, 4567, 0604);
+    {
+        ScriptedMessages messages;
+        RunningProgram program;
+        ASSERT_TRUE(program.Start());
+        program.Window()->close();
+        EXPECT_TRUE(program.Ended());
+    }
+    t.ExpectCompactedWithEveryRow();
+    EXPECT_EQ(0, FreePages(real)) << "the file the link points to is the one compacted";
+    EXPECT_TRUE(QFileInfo(t.User()).isSymLink());
+    EXPECT_EQ(real, QFileInfo(t.User()).symLinkTarget());
+    EXPECT_EQ(draw, OwnershipOf(t.Draw()));
+    EXPECT_EQ(user, OwnershipOf(real));
+    EXPECT_EQ(QStringList{"real-userdata.kdm"}, QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        << "nothing is left beside the file";
+}
+
+TEST_F(ExitTest, TheFilesKeepTheirOwnersAndALinkStaysALinkToItsFile) {
+    ASSERT_TRUE(QDir(dir.Path()).mkpath("elsewhere"));
+    ExpectOwnersAndLinkKeptAtTheEnd(*this, dir.File("elsewhere"));
+}
+
+TEST_F(ExitTest, ALinkToAFileOnAnotherFileSystemStaysALinkToItsFile) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/kadrimo-XXXXXX"));
+    struct stat here {}, there {};
+    if (!other.isValid() || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 ||
+        ::stat(QFile::encodeName(dir.Path()).constData(), &here) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other file system to link to";
+    ExpectOwnersAndLinkKeptAtTheEnd(*this, other.path());
 }
 
 }  // namespace

@@ -13,12 +13,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kDatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
-
 TEST(StartupTest, AGoodDataFolderOpensEveryRecordSetAndShowsTheMainWindow) {
     TempCurrentDir dir;
     MakeDataFolder(dir.Path(), {.history = true, .demoUsers = true});
@@ -77,6 +71,11 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
              QFile::remove(d.File("drawdata.kdm"));
              store::CreateDrawDatabase(d.File("drawdata.kdm"), "another password");
          }},
+        {"a draw database whose password hash costs more than the program's",
+         [](const TempCurrentDir& d) {
+             Exec(d.File("drawdata.kdm"), "UPDATE access SET PasswordHash = '" +
+                                              TestPasswordHash(2, 17 * 1024 * 1024) + "'");
+         }},
         {"a draw database without a password",
          [](const TempCurrentDir& d) { Exec(d.File("drawdata.kdm"), "DROP TABLE access"); }},
         {"the user database in place of the draw database",
@@ -93,7 +92,7 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
         const QByteArray draw = FileBytes(dir.File("drawdata.kdm")), user = FileBytes(dir.File("userdata.kdm"));
         {
             ScriptedMessages messages;
-            messages.Expect(kDatabaseMessage);
+            messages.Expect(DatabaseMessage);
             RunningProgram program;
             EXPECT_FALSE(program.Start());
             EXPECT_TRUE(program.Ended());
@@ -118,13 +117,13 @@ TEST(StartupTest, ThePasswordComesFromTheSetting) {
     qputenv(store::DrawDbPasswordVariable, "not the password");
     {
         ScriptedMessages messages;
-        messages.Expect(kDatabaseMessage);
+        messages.Expect(DatabaseMessage);
         RunningProgram program;
         EXPECT_FALSE(program.Start());
     }
     // Without the variable, the settings file holds it.
     qunsetenv(store::DrawDbPasswordVariable);
-    store::StoreDrawDbPassword(TestPassword);
+    WriteSettingsFile("[General]\nDrawDbPassword=" + TestPassword.toUtf8() + "\n");
     {
         ScriptedMessages messages;
         RunningProgram program;

@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "store/StoreError.h"
 #include "support/Gestures.h"
 #include "support/Harness.h"
@@ -14,11 +18,21 @@ namespace {
 
 QStringList gLog;
 
+// An exception that unwinds through Qt's delivery of an event leaves that event's own data behind: the price of
+// the last resort, which the leak checker of the sanitizer build is told to pass over.
+struct LeaksPassedOver {
+#if defined(__SANITIZE_ADDRESS__)
+    LeaksPassedOver() { __lsan_disable(); }
+    ~LeaksPassedOver() { __lsan_enable(); }
+#endif
+};
+
 void Record(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtWarningMsg) gLog << text;
 }
 
 TEST(UnexpectedErrorTest, AnErrorThatEscapesAHandlerIsLoggedAndShownAndTheProgramGoesOn) {
+    [[maybe_unused]] const LeaksPassedOver unwinding;
     QPushButton button("Go");
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {

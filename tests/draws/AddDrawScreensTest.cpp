@@ -481,4 +481,27 @@ TEST(AddDrawScreensTest, ARowTheDatabaseRefusesLeavesNothingStoredAndTheScreenAs
     }
 }
 
+TEST(AddDrawScreensTest, AfterTheLargestDrawIdNoDrawIsAddedAndTheUserIsToldWhy) {
+    for (const AddDrawScreen* screen : kScreens) {
+        SCOPED_TRACE(screen->name);
+        const bool main = screen == &MainScreen();
+        Fixture f(*screen, main ? "INSERT INTO ukmain VALUES (9223372036854775807, '2015-10-10', 'Sat', '1', '2', "
+                                  "'3', '4', '5', '6', '7', 'MERLIN', '8')"
+                                : "INSERT INTO ukthunder VALUES (9223372036854775807, '2015-10-10', 'Sat', '1', "
+                                  "'2', '3', '4', '5', '6')");
+        const std::vector<QStringList> before = f.driver.TableRows();
+        const Draw draw = SortedDraw(*screen);
+        RecordingMessages messages;
+        f.driver.PickDate(kDate);
+        f.driver.EnterAll(draw.typed);
+        f.driver.ClickStore();
+        f.driver.Settle();
+        EXPECT_EQ(QStringList{"The draw could not be stored, so nothing has been changed.\r\nNo record can be added "
+                              "to " + screen->table + ": its last record has the largest key there is."},
+                  messages.Texts());
+        EXPECT_EQ(before, f.driver.TableRows());
+        EXPECT_EQ(1, (main ? *f.program.Mm().UkMainRs : *f.program.Mm().UkThunderRs).RecordCount());
+    }
+}
+
 }  // namespace

@@ -60,6 +60,19 @@ protected:
     std::vector<QStringList> Entries(const QString& columns = "*") {
         return p.Rows(QStringLiteral("SELECT %1 FROM entries ORDER BY EntryId").arg(columns));
     }
+    // With one entry stored: types another, ticks Monday and presses "Store", which the store refuses for why;
+    // nothing is added and the screen keeps the entry.
+    void StoreRefused(ScriptedMessages& messages, const QString& why) {
+        TypeBalls({"30", "7", "49", "12", "1", "3"});
+        ClickOn(Day(0));
+        messages.Expect(
+            "This entry could not be stored, so nothing has been added. The numbers and days are kept.\r\n" + why);
+        ClickOn(Button("F18store"));
+        EXPECT_EQ(1u, Entries().size());
+        EXPECT_EQ(1, p.program.Mm().EntriesRs->RecordCount());
+        EXPECT_EQ((QStringList{"1", "3", "7", "12", "30", "49"}), Texts());
+        EXPECT_TRUE(Day(0)->isChecked());
+    }
 
     EntriesProgram p;
 };
@@ -428,17 +441,8 @@ TEST_F(AddEntries, AStoreTheDatabaseRefusesAddsNothingAndKeepsTheEntry) {
     Exec(p.UserDb(), "CREATE TRIGGER no_entries BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END");
     ScriptedMessages messages;
     Open();
-    TypeBalls({"30", "7", "49", "12", "1", "3"});
-    ClickOn(Day(0));
-    messages.Expect(
-        "This entry could not be stored, so nothing has been added. The numbers and days are kept.\r\n"
-        "refused");
-    ClickOn(Button("F18store"));
-    EXPECT_EQ(1u, Entries().size());
-    EXPECT_EQ(1, p.program.Mm().EntriesRs->RecordCount());
+    StoreRefused(messages, "refused");
     EXPECT_EQ(1, p.Main().Vars().mUserEntryCount);
-    EXPECT_EQ((QStringList{"1", "3", "7", "12", "30", "49"}), Texts());
-    EXPECT_TRUE(Day(0)->isChecked());
 
     // Once the database takes it, the same entry stores with the next key.
     Exec(p.UserDb(), "DROP TRIGGER no_entries");
@@ -446,6 +450,14 @@ TEST_F(AddEntries, AStoreTheDatabaseRefusesAddsNothingAndKeepsTheEntry) {
     ClickOn(Button("F18store"));
     EXPECT_EQ((std::vector<QStringList>{{"2", "1", "3", "7", "12", "30", "49"}}),
               p.Rows("SELECT EntryId, Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries WHERE EntryId = 2"));
+}
+
+TEST_F(AddEntries, AfterTheLargestEntryIdNoEntryIsAddedAndTheUserIsToldWhy) {
+    AddUser(p.UserDb(), 1, "Ann", 10);
+    Exec(p.UserDb(), "INSERT INTO entries VALUES (9223372036854775807, 1, 1, 1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0, 0)");
+    ScriptedMessages messages;
+    Open();
+    StoreRefused(messages, "No record can be added to entries: its last record has the largest key there is.");
 }
 
 // Whatever is typed, every stored entry holds its balls in range and no repeated main ball.

@@ -212,6 +212,18 @@ const ReportCase kReportCases[] = {
      std::nullopt,
      {"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/10/2015)", "    1>  3 main balls. <<WIN>>", "",
       "User: Bob", "  Draw type: Main (10/10/2015)", "    No main entries on this date.", ""}},
+    // Sunday has a flag of its own, the last of the seven: a Sunday draw lists the Sunday entries only.
+    {"ASundayDrawListsTheSundayEntriesAndNotTheMondayOnes",
+     {{false, 1, "2015-10-11", {"1", "2", "3", "4", "5", "6", "7"}}},
+     {{1, "Ann"}},
+     {{1, 1, 1, {1, 2, 3, 10, 11, 12}, "Sun"},
+      {2, 1, 1, {1, 2, 3, 4, 5, 6}, "Mon"},
+      {3, 1, 1, {1, 2, 20, 21, 22, 23}, "Sat Sun"}},
+     "Ann",
+     "F12typem",
+     std::nullopt,
+     {"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (11/10/2015)", "    1>  3 main balls. <<WIN>>",
+      "    2>  2 main balls. ", ""}},
     // Balls stored as typed: "03" and "07" are the numbers 3 and 7. Matches are pairs, so a number held twice
     // counts twice. From the tenth entry on the number takes one place more.
     {"EveryMainWinRule",

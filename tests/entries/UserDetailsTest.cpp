@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <cmath>
 
 #include "EntriesTestSupport.h"
+#include "lottery/Numbers.h"
 
 using namespace entries_testing;
 
@@ -257,6 +259,101 @@ TEST_F(UserDetails, NewUsersTakeTheNextKeyAndTheLimitAsANumber) {
     EXPECT_EQ(5u, Users().size());
 }
 
+TEST_F(UserDetails, ALimitIsStoredOnlyAsTypedAndAnEditOfTheNameKeepsIt) {
+    AddUser(p.UserDb(), 1, "Ann", 4);
+    Exec(p.UserDb(), "INSERT INTO users VALUES (2, 'Beyond', 1e999)");  // from a file made elsewhere
+    const QString notExact = QStringLiteral(
+        "The maximum number of entries cannot be held exactly as typed, so nothing has been stored.\r\n"
+        "Type a number with fewer digits.");
+    auto storedLimit = [&](const QString& name) {
+        const auto rows = p.Rows("SELECT EntryLimit FROM users WHERE UserName = '" + name + "'");
+        return rows.size() == 1 ? rows[0][0].toDouble() : -1.0;
+    };
+    ScriptedMessages messages;
+    Open();
+    struct Case {
+        QString typed;
+        const char* shown;  // nothing when the store refuses it
+    };
+    const Case cases[] = {
+        {"9999999999999999", nullptr},
+        {QString(400, '9'), nullptr},
+        {"0.10000000000000000001", nullptr},
+        {"10000000000000000", "10000000000000000"},
+        {"123456789012345", "123456789012345"},
+        {"0.1", "0.1"},
+        {"007.50", "7.5"},
+    };
+    int users = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.left(30).toStdString());
+        const QString name = QStringLiteral("User %1").arg(users + 1);
+        ClickOn(Button("F11adduser"));
+        TypeInto(NameBox(), name);
+        TypeInto(LimitBox(), c.typed);
+        if (!c.shown) {
+            messages.Expect(notExact);
+            ClickOn(Button("F11storenu"));
+            EXPECT_EQ(size_t(users), Users().size());
+            EXPECT_TRUE(Button("F11storenu")->isVisible());
+            EXPECT_EQ(c.typed, LimitBox()->text());
+            continue;
+        }
+        ClickOn(Button("F11storenu"));
+        ++users;
+        ASSERT_EQ(size_t(users), Users().size());
+        const double stored = storedLimit(name);
+        EXPECT_EQ(lottery::TextToNumber(c.typed), stored);
+        ClickRow(List(), users - 1);
+        EXPECT_EQ(c.shown, LimitBox()->text());
+        EXPECT_EQ(0, LimitBox()->cursorPosition()) << "a number too long for the box shows its first digits";
+        // A new name, the limit box as shown: the limit stays what it was.
+        ClickOn(Button("F11edituser"));
+        ReplaceText(NameBox(), name + " renamed");
+        ClickOn(Button("F11storech"));
+        EXPECT_EQ(stored, storedLimit(name + " renamed"));
+        ClickRow(List(), users - 1);
+        EXPECT_EQ(c.shown, LimitBox()->text());
+    }
+
+    // A limit beyond every number, as another file may hold it, shows as a number that reads back as itself;
+    // an edit that keeps it is refused, and one that changes it is stored.
+    ClickRow(List(), 1);
+    EXPECT_EQ("1" + QString(309, '0'), LimitBox()->text());
+    EXPECT_TRUE(std::isinf(lottery::TextToNumber(LimitBox()->text())));
+    messages.Expect(notExact);
+    ClickOn(Button("F11edituser"));
+    ReplaceText(NameBox(), "Within");
+    ClickOn(Button("F11storech"));
+    EXPECT_TRUE(std::isinf(storedLimit("Beyond")));
+    ReplaceText(LimitBox(), "12");
+    ClickOn(Button("F11storech"));
+    EXPECT_EQ(12, storedLimit("Within"));
+
+    // Store Changes refuses the same limits as Store New User.
+    messages.Expect(notExact);
+    EditUser(0, "Ann", "9999999999999999");
+    ClickOn(Button("F11storech"));
+    EXPECT_EQ(4, storedLimit("Ann"));
+    EXPECT_TRUE(Button("F11storech")->isVisible());
+}
+
+TEST_F(UserDetails, AfterTheLargestUserIdNoUserIsAddedAndTheUserIsToldWhy) {
+    Exec(p.UserDb(), "INSERT INTO users VALUES (9223372036854775807, 'Last', 5)");
+    ScriptedMessages messages;
+    Open();
+    ClickOn(Button("F11adduser"));
+    TypeInto(NameBox(), "Bob");
+    TypeInto(LimitBox(), "3");
+    messages.Expect("The user could not be stored, so nothing has been changed.\r\n"
+                    "No record can be added to users: its last record has the largest key there is.");
+    ClickOn(Button("F11storenu"));
+    EXPECT_EQ((std::vector<QStringList>{{"9223372036854775807", "Last", "5.0"}}), Users());
+    EXPECT_EQ(1, p.program.Mm().UsersRs->RecordCount());
+    EXPECT_TRUE(Button("F11storenu")->isVisible());
+    EXPECT_EQ("Bob", NameBox()->text());
+}
+
 TEST_F(UserDetails, EditingToAnEmptyNameIsRefused) {
     AddUser(p.UserDb(), 1, "Ann", 4);
     ScriptedMessages messages;
@@ -420,6 +517,37 @@ TEST_F(UserDetails, AStoreTheDatabaseRefusesChangesNothingAndKeepsTheTyping) {
     EXPECT_EQ(1, p.program.Mm().UsersRs->RecordCount());
     EXPECT_EQ("Bob", NameBox()->text());
     EXPECT_TRUE(Button("F11storenu")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UserDetails, TheUserListKeepsItsPickUntilAnotherUserIsPicked) {
+    AddUser(p.UserDb(), 1, "Ann", 5);
+    AddUser(p.UserDb(), 2, "Bob", 10);
+    ScriptedMessages messages;  // no message may show: "Select a user first." would fail the test
+    Open();
+    ClickRow(List(), 1);
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } gestures[] = {
+        {"a click below the last name", [&] { ClickBelowRows(List()); }},
+        {"Ctrl and a click on the picked name", [&] { ClickRow(List(), 1, Qt::ControlModifier); }},
+        {"Ctrl and Space on the picked name", [&] { QTest::keyClick(List(), Qt::Key_Space, Qt::ControlModifier); }},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.what);
+        g.gesture();
+        ASSERT_EQ(1, List()->selectedItems().size());
+        EXPECT_EQ("Bob", List()->selectedItems().first()->text());
+        EXPECT_EQ("Bob", NameBox()->text());
+    }
+    ClickOn(Button("F11edituser"));
+    EXPECT_TRUE(Button("F11storech")->isVisible()) << "Edit User works on the kept pick";
+    ClickRow(List(), 0);
+    EXPECT_EQ("Ann", NameBox()->text()) << "another pick still picks";
 }
 
 }  // namespace

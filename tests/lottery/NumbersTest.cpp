@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 #include "lottery/BallColours.h"
 #include "lottery/Numbers.h"
@@ -45,6 +46,54 @@ TEST(NumbersTest, SignedNumberTextPutsABlankBeforeNumbersThatAreNotNegative) {
     const std::pair<double, const char*> cases[] = {
         {0, " 0"}, {-0.0, " 0"}, {2, " 2"}, {12, " 12"}, {2.5, " 2.5"}, {-3, "-3"}, {1000000, " 1000000"}};
     for (auto [value, text] : cases) EXPECT_EQ(QString(text), SignedNumberText(value)) << value;
+}
+
+TEST(NumbersTest, EveryNumberWrittenReadsBackAsTheSameValueInPlainDecimals) {
+    const std::pair<double, const char*> cases[] = {
+        {12, "12"},
+        {2.5, "2.5"},
+        {-3, "-3"},
+        {0.1, "0.1"},
+        {1e16, "10000000000000000"},
+        {9007199254740993.0, "9007199254740992"},
+        {1e23, "99999999999999991611392"},  // every digit of the whole number the double holds
+        {123456789.125, "123456789.125"},
+        {1e-7, "0.0000001"},
+        {1e300, nullptr},
+        {5e-324, nullptr},
+        {std::numeric_limits<double>::max(), nullptr},
+        {std::numeric_limits<double>::infinity(), nullptr},
+        {-std::numeric_limits<double>::infinity(), nullptr},
+    };
+    for (auto [value, text] : cases) {
+        SCOPED_TRACE(value);
+        const QString written = NumberText(value);
+        if (text) EXPECT_EQ(QString(text), written);
+        EXPECT_FALSE(written.contains('e') || written.contains('E')) << written.toStdString();
+        EXPECT_EQ(value, TextToNumber(written)) << written.toStdString();
+    }
+}
+
+TEST(NumbersTest, ANumberIsHeldExactlyWhenItReadsBackAsTyped) {
+    const std::pair<QString, bool> cases[] = {
+        {"12", true},
+        {"12abc", true},
+        {"007", true},
+        {"2.50", true},
+        {"-3", true},
+        {"", true},
+        {"-0", true},
+        {"0.1", true},
+        {"9007199254740992", true},
+        {"10000000000000000", true},
+        {"9999999999999999", false},
+        {"9007199254740993", false},
+        {"100000000000000000000000", false},
+        {"0.10000000000000000001", false},
+        {QString(400, '9'), false},
+        {"1" + QString(309, '0'), false},
+    };
+    for (const auto& [text, held] : cases) EXPECT_EQ(held, IsHeldExactly(text)) << text.toStdString();
 }
 
 TEST(NumbersTest, BallBandColourTakesTheLastBandThatMatches) {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "store/Database.h"
+#include "store/Password.h"
 #include "store/Recordset.h"
 #include "store/StoreError.h"
 #include "support/Harness.h"
@@ -119,6 +120,92 @@ TEST_F(DatabaseTest, CompactingWritesASoundSmallerCopyThatKeepsThePassword) {
     // The source needs its password.
     EXPECT_THROW(Database::CompactDatabase(Draw(), dir.File("other.tp2"), ";pwd=wrong"), StoreError);
     EXPECT_FALSE(QFile::exists(dir.File("other.tp2")));
+}
+
+TEST_F(DatabaseTest, AHashThatNamesAHigherCostThanTheProgramsIsRefusedBeforeItIsWorkedOn) {
+    constexpr size_t MiB = 1024 * 1024;
+    const QString own = TestPasswordHash(2, 8 * MiB);
+    ASSERT_TRUE(own.contains("$m=8192,t=2,p=1$")) << own.toStdString();
+    struct Case {
+        const char* name;
+        QString hash;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the program's own cost", own, true},
+        {"the highest cost there may be", TestPasswordHash(4, 16 * MiB), true},
+        {"one pass more", TestPasswordHash(5, 8 * MiB), false},
+        {"more memory", TestPasswordHash(2, 17 * MiB), false},
+        {"a hundred thousand passes", QString(own).replace("t=2", "t=100000"), false},
+        {"4 GiB of memory", QString(own).replace("m=8192", "m=4194304"), false},
+        {"more digits than any cost has", QString(own).replace("m=8192", "m=99999999999999999999"), false},
+        {"two lanes", QString(own).replace("p=1", "p=2"), false},
+        {"another kind of hash", QString(own).replace("$argon2id$", "$argon2i$"), false},
+        {"no cost at all", "$argon2id$v=19$" + own.section('$', 4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempCurrentDir fresh;
+        MakeDataFolder(fresh.Path());
+        const QString draw = fresh.File("drawdata.kdm");
+        Exec(draw, "UPDATE access SET PasswordHash = '" + c.hash + "'");
+        if (c.opens)
+            EXPECT_NO_THROW(Database::Open(draw, kConnect));
+        else
+            EXPECT_THROW(Database::Open(draw, kConnect), StoreError);
+    }
+    // The cost is read as the hash names it.
+    const auto cost = CostOf(QString(own).replace("t=2", "t=100000").toLatin1());
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(100000u, cost->passes);
+    EXPECT_EQ(8192u, cost->memoryKiB);
+    EXPECT_EQ(1u, cost->lanes);
+}
+
+struct SchemaDifference {
+    const char* name;
+    const char* file;  // "draw" or "user"
+    const char* sql;
+};
+
+TEST_F(DatabaseTest, TheWholeSchemaMustBeTheProgramsOwnThoughTheColumnsByPositionAreRight) {
+    EXPECT_NO_THROW(Database::Open(Draw(), kConnect)->CheckSchema(DatabaseKind::Draw));
+    EXPECT_NO_THROW(Database::Open(User(), QString())->CheckSchema(DatabaseKind::User));
+    EXPECT_THROW(Database::Open(Draw(), kConnect)->CheckSchema(DatabaseKind::User), StoreError);
+    const SchemaDifference cases[] = {
+        {"a trigger that drops new entries", "user",
+         "CREATE TRIGGER keep_out BEFORE INSERT ON entries BEGIN SELECT RAISE(IGNORE); END"},
+        {"a trigger on a draw table", "draw", "CREATE TRIGGER t AFTER UPDATE ON ukmain BEGIN DELETE FROM links; END"},
+        {"a list query that puts the oldest draw first", "draw",
+         "DROP VIEW ukmainlist; CREATE VIEW ukmainlist AS SELECT DrawId, Date, Day, Ball1, Ball2, Ball3, Ball4, "
+         "Ball5, Ball6, Bonus, Machine, BallSet FROM ukmain ORDER BY Date ASC, DrawId ASC"},
+        {"a list query with another order of two draws of one date", "draw",
+         "DROP VIEW ukthunderlist; CREATE VIEW ukthunderlist AS SELECT DrawId, Date, Day, Ball1, Ball2, Ball3, "
+         "Ball4, Ball5, Thunderball FROM ukthunder ORDER BY Date DESC, DrawId ASC"},
+        {"an index more", "user", "CREATE INDEX by_user ON entries (UserId)"},
+        {"an index less", "draw", "DROP INDEX ukmain_by_date"},
+        {"an index over other columns", "draw",
+         "DROP INDEX ukthunder_by_date; CREATE INDEX ukthunder_by_date ON ukthunder (Date)"},
+        {"a table more", "user", "CREATE TABLE notes (Text TEXT)"},
+        {"a query more", "draw", "CREATE VIEW everything AS SELECT * FROM ukmain"},
+        {"a column of another type", "user",
+         "DROP TABLE users; CREATE TABLE users (UserId INTEGER PRIMARY KEY, UserName TEXT, EntryLimit TEXT)"},
+        {"a unique name", "user",
+         "DROP TABLE users; CREATE TABLE users (UserId INTEGER PRIMARY KEY, UserName TEXT UNIQUE, EntryLimit REAL)"},
+        {"statistics of the query planner", "user", "ANALYZE"},
+    };
+    for (const SchemaDifference& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempCurrentDir fresh;
+        MakeDataFolder(fresh.Path());
+        const bool draw = QString(c.file) == "draw";
+        const DatabaseKind kind = draw ? DatabaseKind::Draw : DatabaseKind::User;
+        const QString path = fresh.File(draw ? "drawdata.kdm" : "userdata.kdm");
+        Exec(path, c.sql);
+        auto db = Database::Open(path, draw ? kConnect : QString());
+        EXPECT_NO_THROW(db->CheckKind(kind)) << "every table and query is there with its columns";
+        EXPECT_THROW(db->CheckSchema(kind), StoreError);
+    }
 }
 
 TEST_F(DatabaseTest, AReadOnlyFileIsRefusedForReadWrite) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include "store/Database.h"
 #include "store/DatabaseMaker.h"
+#include "store/Settings.h"
 #include "store/StoreError.h"
 #include "support/Harness.h"
 
@@ -81,32 +84,27 @@ TEST(MakerTest, TheToolMakesADemoFolderAndRefusesToOverwriteIt) {
     }
 }
 
-TEST(MakerTest, WithoutAPasswordSettingTheToolKeepsANewRandomOneInTheSettingsFile) {
+TEST(MakerTest, WithoutASettingTheToolMakesFilesForTheirOwnerOnlyWithTheDefaultPassword) {
     TempCurrentDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("KADRIMO_DRAW_DB_PASSWORD");
-    env.insert("XDG_CONFIG_HOME", dir.File("config"));
+    env.remove("XDG_CONFIG_HOME");
+    env.insert("HOME", dir.File("home"));
     QProcess tool;
     tool.setProcessEnvironment(env);
-    tool.start(KADRIMO_MAKEDB, {dir.File("data")});
-    ASSERT_TRUE(tool.waitForFinished(60000));
+    const mode_t umask = ::umask(0);  // whatever the umask lets through
+    tool.start(KADRIMO_MAKEDB, {"--demo", dir.File("data")});
+    const bool finished = tool.waitForFinished(60000);
+    ::umask(umask);
+    ASSERT_TRUE(finished);
     ASSERT_EQ(0, tool.exitCode()) << tool.readAllStandardError().toStdString();
-    const QString settings = dir.File("config/kadrimo/kadrimo.ini");
-    ASSERT_TRUE(QFile::exists(settings));
-    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
-              QFile::permissions(settings) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                             QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
-    const QByteArray text = FileBytes(settings);
-    const int at = text.indexOf("DrawDbPassword=");
-    ASSERT_GE(at, 0);
-    const QByteArray password = text.mid(at + 15).trimmed();
-    EXPECT_GE(password.size(), 32) << "128 bits or more";
-    EXPECT_FALSE(tool.readAllStandardError().contains(password)) << "the password is never printed";
-    // A second folder made with the same setting opens with the same password.
-    tool.start(KADRIMO_MAKEDB, {dir.File("data2")});
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(0, tool.exitCode());
-    EXPECT_EQ(text, FileBytes(settings));
+    for (const char* name : {"drawdata.kdm", "userdata.kdm"}) {
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(QFile::encodeName(dir.File(QString("data/") + name)).constData(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 07777) << name;
+    }
+    EXPECT_NO_THROW(Database::Open(dir.File("data/drawdata.kdm"), QStringLiteral(";pwd=") + DefaultDrawDbPassword));
+    EXPECT_FALSE(QFile::exists(dir.File("home"))) << "no settings file is written";
 }
 
 }  // namespace

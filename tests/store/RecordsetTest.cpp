@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <limits>
 
 #include "store/Database.h"
 #include "store/Keys.h"
@@ -212,6 +213,25 @@ TEST_F(RecordsetTest, TheKeyRuleGivesOneForAnEmptyTableAndReusesADeletedLargestK
     rs->MoveLast();
     rs->Delete();
     EXPECT_EQ(3, NewKey(*rs));
+}
+
+TEST_F(RecordsetTest, AfterTheLargestKeyThereIsNoNewKey) {
+    Exec(userPath, "INSERT INTO users VALUES (9223372036854775806, 'Last but one', 1)");
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    const qint64 key = NewKey(*rs);
+    EXPECT_EQ(std::numeric_limits<qint64>::max(), key);
+    rs->AddNew();
+    rs->SetField(0, key);
+    rs->SetField(1, QStringLiteral("Last"));
+    rs->Update();
+    try {
+        NewKey(*rs);
+        FAIL() << "a key after the largest one";
+    } catch (const StoreError& e) {
+        EXPECT_EQ("No record can be added to users: its last record has the largest key there is.", e.Message());
+    }
+    EXPECT_EQ(2, rs->RecordCount());
 }
 
 TEST_F(RecordsetTest, AWriteTheDatabaseRefusesLeavesMemoryAndFileAsTheyWere) {

@@ -1,19 +1,27 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
+#include "app/frmadvanced.h"
 #include "app/frmmain.h"
+#include "kit/DesktopOpen.h"
 #include "store/DatabaseMaker.h"
+#include "store/Settings.h"
 
 namespace testing_support {
 
@@ -52,6 +60,12 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, kit::MsgAnswer a
     mExpected.push_back({text, answer});
     return *this;
 }
+
+RecordedAddresses::RecordedAddresses() {
+    kit::SetAddressOpener([this](const QUrl& address) { mOpened << address.toString(QUrl::FullyEncoded); });
+}
+
+RecordedAddresses::~RecordedAddresses() { kit::SetAddressOpener({}); }
 
 QStringList ScriptedMessages::Texts() const {
     QStringList texts;
@@ -149,6 +163,37 @@ QByteArray FileBytes(const QString& path) {
     return f.readAll();
 }
 
+QString TestPasswordHash(unsigned long long passes, size_t memoryBytes) {
+    char out[crypto_pwhash_STRBYTES];
+    const QByteArray pw = TestPassword.toUtf8();
+    EXPECT_EQ(0, crypto_pwhash_str_alg(out, pw.constData(), static_cast<unsigned long long>(pw.size()), passes,
+                                       memoryBytes, crypto_pwhash_ALG_ARGON2ID13));
+    return QString::fromLatin1(out);
+}
+
+Ownership OwnershipOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(0, ::stat(QFile::encodeName(path).constData(), &st)) << path.toStdString();
+    return {st.st_uid, st.st_gid, int(st.st_mode & 07777)};
+}
+
+Ownership GiveAway(const QString& path, uid_t owner, gid_t group, int mode) {
+    if (::geteuid() == 0) {
+        EXPECT_EQ(0, ::chown(QFile::encodeName(path).constData(), owner, group));
+    }
+    EXPECT_EQ(0, ::chmod(QFile::encodeName(path).constData(), mode_t(mode)));
+    return OwnershipOf(path);
+}
+
+void WriteSettingsFile(const QByteArray& text) {
+    const QString path = store::SettingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    f.write(text);
+}
+
 RunningProgram::RunningProgram() {
     app::SetProgramEndHandler([this](int code) { mExitCode = code; });
 }
@@ -191,6 +236,23 @@ void CancelModalWaits() {
             timer->stop();
             timer->deleteLater();
         }
+}
+
+void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work) {
+    bool ran = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<app::frmadvanced*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "another dialog opened: " << modal->objectName().toStdString();
+            modal->close();
+            return;
+        }
+        work(*dialog);
+        ran = true;
+        if (dialog->isVisible()) ClickOn(dialog->back);
+    });
+    ClickOn(Find<QPushButton>(program.Window(), "advanced"));
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace testing_support

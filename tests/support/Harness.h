@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,6 +19,7 @@
 
 class QWidget;
 namespace app {
+class frmadvanced;
 class frmmain;
 }
 
@@ -24,6 +27,13 @@ namespace testing_support {
 
 // The password every test database is made with; the test program sets it as the DrawDbPassword setting.
 inline const QString TestPassword = QStringLiteral("test-draw-password");
+
+// The database message of start-up, as the program shows it.
+inline const QString DatabaseMessage = QStringLiteral(
+    "There is a problem with the database files.\r\n"
+    "If the problem persists, download with database files\r\n"
+    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
+    "or contact us at support@halvane.example");
 
 // Answers the program's message boxes as scripted, in order, and records every text shown. A message that
 // nobody expected fails the test (and is answered Ok, or No for a question).
@@ -63,6 +73,19 @@ private:
     std::vector<kit::FileDialogRequest> mRequests;
 };
 
+// Records every address the program hands to the desktop to open, in place of the desktop.
+class RecordedAddresses {
+public:
+    RecordedAddresses();
+    ~RecordedAddresses();
+    // The addresses handed on so far, fully encoded, in order.
+    const QStringList& Opened() const { return mOpened; }
+    void Clear() { mOpened.clear(); }
+
+private:
+    QStringList mOpened;
+};
+
 // A temporary folder that is the current directory while this object lives.
 class TempCurrentDir {
 public:
@@ -93,6 +116,23 @@ void Exec(const QString& path, const QString& sql);
 
 QByteArray FileBytes(const QString& path);
 
+// Owner, group and permission bits of a file (a symbolic link followed).
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    int mode;
+    bool operator==(const Ownership&) const = default;
+};
+Ownership OwnershipOf(const QString& path);
+// Gives the file another owner and group where the test may (as root), and the mode; returns what it has then.
+Ownership GiveAway(const QString& path, uid_t owner, gid_t group, int mode);
+
+// A hash of TestPassword made by the cryptographic library at that cost (passes over memory bytes).
+QString TestPasswordHash(unsigned long long passes, size_t memoryBytes);
+
+// Writes the user's settings file (store::SettingsFilePath) with exactly these bytes, as a user does by hand.
+void WriteSettingsFile(const QByteArray& text);
+
 // The program started as a user starts it: Main in the current directory. Records the end of the program
 // instead of ending the test.
 class RunningProgram {
@@ -120,6 +160,9 @@ void ClickOn(QWidget* widget);
 void OnNextModal(std::function<void(QWidget* modal)> action);
 // Drops the waits of OnNextModal that no modal window has answered yet.
 void CancelModalWaits();
+
+// Opens "Advanced Options" from the start page, lets work act on it, then closes it with "BACK".
+void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work);
 
 // The widget of that object name below root, failing the test when there is none.
 template <typename T>
