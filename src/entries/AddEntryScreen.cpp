@@ -52,7 +52,6 @@ const QString kCountBefore = QStringLiteral("This user has ");
 const QString kCountAfter = QStringLiteral(" entries stored.");
 const QString kNoEntriesStored = QStringLiteral("This user has no entries stored.");
 
-const QString kNoUserProfile = QStringLiteral("You cannot store entries until you have created a user profile.");
 const QString kUpToLimit = QStringLiteral("This user is up to the spend limit.");
 const QString kUpToLimitNotStored =
     QStringLiteral("This user is up to the spend limit, so this entry has NOT been stored.");
@@ -182,7 +181,7 @@ void AddEntryScreen::SetupAddEntryScreen() {
     store::Recordset& users = *mHost.Mm().UsersRs;
     if (users.IsBOF() && users.IsEOF()) {
         mHost.Suboption1_Click();
-        ShowMessage(kNoUserProfile);
+        ShowMessage(kit::NoUserProfile);
         return;
     }
     for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) F18user->addItem(users.Fields(UserCol::UserName).toString());

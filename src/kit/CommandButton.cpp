@@ -16,6 +16,11 @@ void CommandButton::SetFace(const QColor& face) {
     update();
 }
 
+void CommandButton::SetWrapCaption(bool wrap) {
+    mWrapCaption = wrap;
+    update();
+}
+
 void CommandButton::SetPicture(const QPixmap& picture) {
     mPicture = picture;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -68,7 +73,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const QRect textRect = r.adjusted(3, 3, -3, -3).translated(pressed ? QPoint(1, 1) : QPoint());
     p.setFont(font());
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : InnerShadow());
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic | (mWrapCaption ? Qt::TextWordWrap : 0), text());
 
     if (hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);

@@ -22,6 +22,9 @@ public:
     // Makes it a picture button: the picture instead of face, edges and caption.
     void SetPicture(const QPixmap& picture);
 
+    // Lets a caption wider than the button wrap at its blanks onto further lines ("Go Back Without Storing").
+    void SetWrapCaption(bool wrap);
+
     // The colours of the raised edges, outer and inner; pressed, the outer and the inner change sides.
     static QColor OuterLight() { return {223, 223, 223}; }
     static QColor InnerLight() { return {255, 255, 255}; }
@@ -35,6 +38,7 @@ protected:
 private:
     QColor mFace;
     QPixmap mPicture;
+    bool mWrapCaption = false;
 };
 
 }  // namespace kit

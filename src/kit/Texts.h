@@ -16,6 +16,9 @@ inline const QString MakerSupportEmail = QStringLiteral("support@halvane.example
 inline const QString ErrorInDataLine1 = QStringLiteral("Error detected in the data that you entered.");
 inline const QString PressStoreAgain = QStringLiteral("Please re-check and press 'Store' again.");
 
+// What the screens that store entries say when there is no user yet.
+inline const QString NoUserProfile = QStringLiteral("You cannot store entries until you have created a user profile.");
+
 // The refusal of the list screens when more than one row is selected.
 inline const QString SelectOnlyOneDraw = QStringLiteral("Select only ONE draw.");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "store/Database.h"
@@ -52,6 +53,17 @@ public:
     // The duplicate-date dialog's protocol: the draw kind (1 main, 2 Thunderball) going in, the answer
     // (1 add, 2 overwrite, 3 cancel) coming out.
     qint16 DuplicateDateAction = 0;
+
+    // The number picker's protocol: how many numbers it must get; "yes" when it stored a selection, "no"
+    // when it did not (empty at start); the last numbers stored, ascending from index 1 with 0 after them
+    // (index 0 unused), kept for the whole run.
+    qint16 NumbersToChoose = 0;
+    QString NumbersChosen;
+    std::array<int, 50> ChosenNumbers{};
+
+    // The day picker's answer: 1 for each weekday the entries play on, 0 for the others, Monday first; the
+    // last choice stored, kept for the whole run.
+    std::array<int, 7> DrawDays{};
 
     // The chart window's answer: true (nonzero) when the chart just prepared found no draw, so the window has
     // been unloaded and is not to be shown. The analysis menus set it to 0 before each chart.

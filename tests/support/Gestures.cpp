@@ -88,8 +88,11 @@ void ClickBelowRows(QListWidget* list) {
 
 namespace {
 
+// The middle of the row's first cell that is seen (a column of width 0 is hidden).
 QPoint GridRowCentre(kit::Grid* grid, int row) {
-    return grid->visualRect(grid->model()->index(row - 1, 0)).center() + QPoint(2, 0);
+    int col = 0;
+    while (col + 1 < grid->model()->columnCount() && grid->isColumnHidden(col)) ++col;
+    return grid->visualRect(grid->model()->index(row - 1, col)).center() + QPoint(2, 0);
 }
 
 }  // namespace

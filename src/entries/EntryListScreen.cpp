@@ -1,0 +1,316 @@
+#include "entries/EntryListScreen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <vector>
+
+#include "entries/EntryDetailScreen.h"
+#include "kit/Colours.h"
+#include "kit/Fonts.h"
+#include "kit/Grid.h"
+#include "kit/MessageBox.h"
+#include "kit/ScreenHost.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/WriteStep.h"
+#include "lottery/BallColours.h"
+#include "lottery/Lottery.h"
+#include "lottery/Numbers.h"
+#include "store/ModMain.h"
+#include "store/Recordset.h"
+#include "store/Rows.h"
+#include "store/Walks.h"
+
+namespace entries {
+namespace {
+
+using kit::MsgAnswer;
+using kit::MsgButtons;
+using kit::ShowMessage;
+using store::EntryCol;
+using store::UserCol;
+
+const QString kTitle = QStringLiteral("View or Edit Entries");
+const QString kUser = QStringLiteral("User");
+const QString kDrawType = QStringLiteral("Draw Type");
+const QString kMain = QStringLiteral("Main");
+const QString kThunderball = QStringLiteral("Thunderball");
+const QString kNoEntries = QStringLiteral("There are no entries of this type, for this user.");
+const QString kViewInDetail = QStringLiteral("View in Detail");
+const QString kEdit = QStringLiteral("Edit");
+const QString kDelete = QStringLiteral("Delete");
+const QString kEntriesName = QStringLiteral("Entries");
+
+const QString kEntryHeader = QStringLiteral("Entry");
+const QString kBallHeaders[6] = {QStringLiteral("Ball 1"), QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),
+                                 QStringLiteral("Ball 4"), QStringLiteral("Ball 5"), QStringLiteral("Ball 6")};
+const QString kThunderHeader = QStringLiteral("Thunder");
+
+const QString kNoUserProfile =
+    QStringLiteral("You cannot view or edit entries until you have created a user profile.");
+const QString kDeleteOne1 = QStringLiteral("Are you sure you want");
+const QString kDeleteOne2 = QStringLiteral("to delete this entry?");
+const QString kDeleteMany1 = QStringLiteral("Are you sure you want to");
+const QString kDeleteMany2 = QStringLiteral("delete these entries?");
+const QString kDeleteAborted = QStringLiteral("Data delete has been aborted.");
+const QString kNoEntriesToView = QStringLiteral("There are no entries to view");
+const QString kNoEntriesToEdit = QStringLiteral("There are no entries to edit");
+const QString kUnexpected1 = QStringLiteral("An unexpected error has occured,");
+const QString kUnexpected2 = QStringLiteral("please try again.");
+
+// The program's own message for a delete the database refused.
+const QString kEntriesNotDeleted =
+    QStringLiteral("The entries could not be deleted, so every entry has been kept.");
+
+constexpr int GridColumns = 8;
+constexpr int CentreCentre = 4;
+
+}  // namespace
+
+EntryListScreen::EntryListScreen(kit::ScreenHost& host)
+    : ScreenPanel(host.Window(), ScreenNumber), mHost(host), mVars(host.Vars()) {
+    using namespace kit;
+    const QFont font = Arial(9.75, Bold);
+
+    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(11)"), kTitle, 1950, 195, 2745, 330, Arial(14.25, Bold),
+                           Qt::AlignHCenter | Qt::AlignTop);
+    F13label1 = MakeLabel(this, QStringLiteral("F13label1"), kUser, 735, 900, 435, 240, font, Qt::AlignHCenter);
+
+    F13user = new QComboBox(this);
+    F13user->setObjectName(QStringLiteral("F13user"));
+    F13user->setEditable(false);
+    F13user->setFont(font);
+    F13user->setAccessibleName(kUser);
+    PlaceTw(F13user, 705, 1185, 2925, 360);
+
+    F13label2 = MakeLabel(this, QStringLiteral("F13label2"), kDrawType, 3960, 900, 1035, 240, font, Qt::AlignHCenter);
+    Shape2 = new kit::Shape(kit::Shape::RoundedRectangle, this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    PlaceTw(Shape2, 3915, 1155, 1620, 780);
+
+    // A caption that the font draws wider than its box widens the box, so that it is not cut.
+    auto widenToCaption = [](QWidget* w) {
+        const int needed = w->sizeHint().width() * TwipsPerPixel;
+        if (needed > WidthTw(w)) ResizeTw(w, needed, HeightTw(w));
+    };
+    auto makeOption = [&](const QString& name, const QString& caption, int top, int width) {
+        auto* option = new QRadioButton(caption, this);
+        option->setObjectName(name);
+        option->setFont(Arial(9, Bold));
+        PlaceTw(option, 4035, top, width, 255);
+        widenToCaption(option);
+        return option;
+    };
+    F13typemain = makeOption(QStringLiteral("F13typemain"), kMain, 1290, 795);
+    F13typethunder = makeOption(QStringLiteral("F13typethunder"), kThunderball, 1590, 1305);
+    F13typemain->setChecked(true);
+
+    F13grid = new Grid(GridColumns, this);
+    F13grid->setObjectName(QStringLiteral("F13grid"));
+    F13grid->setFont(Arial(9));
+    F13grid->setAccessibleName(kEntriesName);
+    F13grid->setTabKeyNavigation(false);  // Tab moves on to the next control
+    // The seven columns fill the width beside the vertical scroll bar; the grid's frame takes no column width.
+    F13grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PlaceTw(F13grid, 240, 2235, 6180, 3060);
+    F13grid->hide();
+
+    F13noentries = MakeLabel(this, QStringLiteral("F13noentries"), kNoEntries, 705, 3660, 5145, 285, Arial(12, Bold));
+    widenToCaption(F13noentries);
+    F13noentries->hide();
+
+    F13view = MakeButton(this, QStringLiteral("F13view"), kViewInDetail, 495, 5565, 1700, 420, ButtonColour, font);
+    F13edit = MakeButton(this, QStringLiteral("F13edit"), kEdit, 2482, 5565, 1700, 420, ButtonColour, font);
+    F13delete = MakeButton(this, QStringLiteral("F13delete"), kDelete, 4470, 5565, 1700, 420, ButtonColour, font);
+
+    QWidget* order[] = {F13grid, F13user, F13view, F13edit, F13delete, F13typemain, F13typethunder};
+    for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+
+    // The user's picks; where the code sets an index or an option it calls the handler itself.
+    connect(F13user, &QComboBox::activated, this, [this](int) { F13user_Click(); });
+    connect(F13typemain, &QRadioButton::clicked, this, &EntryListScreen::F13typemain_Click);
+    connect(F13typethunder, &QRadioButton::clicked, this, &EntryListScreen::F13typethunder_Click);
+    connect(F13view, &QPushButton::clicked, this, &EntryListScreen::F13view_Click);
+    connect(F13edit, &QPushButton::clicked, this, &EntryListScreen::F13edit_Click);
+    connect(F13delete, &QPushButton::clicked, this, &EntryListScreen::F13delete_Click);
+}
+
+void EntryListScreen::SetOverlays(EntryDetailScreen* view, EntryDetailScreen* edit) {
+    mView = view;
+    mEdit = edit;
+}
+
+int EntryListScreen::ChosenDrawType() const {
+    return F13typemain->isChecked() ? lottery::MainDrawType : lottery::ThunderballDrawType;
+}
+
+void EntryListScreen::SetupEntryListScreen() {
+    F13user->clear();
+    store::ModMain& mm = mHost.Mm();
+    store::Recordset& users = *mm.UsersRs;
+    if (users.IsBOF() && users.IsEOF()) {
+        mHost.Suboption1_Click();
+        ShowMessage(kNoUserProfile);
+        return;
+    }
+    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
+        F13user->addItem(users.Fields(UserCol::UserName).toString());
+
+    // "Main" is chosen without a fill of its own: the pick of the first user below fills the list for the user
+    // it sets before the screen is seen.
+    F13typemain->setChecked(true);
+    F13noentries->hide();
+    F13grid->hide();
+    F13user->setCurrentIndex(0);
+    F13user_Click();
+    show();
+}
+
+void EntryListScreen::F13user_Click() {
+    store::Recordset& users = *mHost.Mm().UsersRs;
+    if (store::FindUserNamed(users, F13user->currentText()))
+        mVars.mUserId = store::KeyValue(users.Fields(UserCol::UserId));
+    FillEntryGrid();
+}
+
+void EntryListScreen::F13typemain_Click() {
+    F13typemain->setChecked(true);
+    FillEntryGrid();
+}
+
+void EntryListScreen::F13typethunder_Click() {
+    F13typethunder->setChecked(true);
+    FillEntryGrid();
+}
+
+void EntryListScreen::FillEntryGrid() {
+    F13grid->hide();
+    F13noentries->hide();
+    store::Recordset& entries = *mHost.Mm().EntriesRs;
+    if (entries.IsBOF() && entries.IsEOF()) {
+        F13noentries->show();
+        return;
+    }
+    const int drawType = ChosenDrawType();
+
+    // Seven visible columns share the width left beside a vertical scroll bar (a half to the even twip); the
+    // EntryId column is hidden.
+    const int width = int(std::nearbyint((F13grid->WidthTw() - mVars.mScrollBarWidth) / 7.0));
+    F13grid->SetColWidth(-1, width);
+    F13grid->SetColWidth(0, 0);
+    F13grid->SetColAlignment(-1, CentreCentre);
+    F13grid->SetFixedAlignment(0, CentreCentre);
+    F13grid->SetRows(2);
+
+    F13grid->SetRow(0);
+    for (int c = 1; c < GridColumns; ++c) {
+        F13grid->SetCol(c);
+        F13grid->SetText(c == 1                                                   ? kEntryHeader
+                         : c == 7 && drawType == lottery::ThunderballDrawType ? kThunderHeader
+                                                                              : kBallHeaders[c - 2]);
+    }
+
+    // The user's entries of the type, in table order. The grid is given all its rows at once.
+    std::vector<store::EntryRow> listed;
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
+        if (store::KeyValue(entries.Fields(EntryCol::UserId)) == mVars.mUserId &&
+            store::KeyValue(entries.Fields(EntryCol::DrawType)) == drawType)
+            listed.push_back(store::EntryRow::Current(entries));
+    if (!listed.empty()) F13grid->SetRows(int(listed.size()) + 1);
+
+    for (int row = 1; row <= int(listed.size()); ++row) {
+        const store::EntryRow& entry = listed[size_t(row - 1)];
+        F13grid->SetRow(row);
+        F13grid->SetCol(0);
+        F13grid->SetText(QString::number(entry.entryId));
+        F13grid->SetCol(1);
+        F13grid->SetCellBackColor(lottery::EntryNumberCellColour);
+        F13grid->SetText(QString::number(row));
+        for (int i = 0; i < 6; ++i) {
+            F13grid->SetCol(2 + i);
+            F13grid->SetText(lottery::NumberText(entry.balls[size_t(i)]));
+        }
+    }
+
+    F13grid->SetCol(0);
+    F13grid->SetRow(1);
+    F13grid->SetColSel(GridColumns - 1);
+    if (!listed.empty())
+        F13grid->show();
+    else
+        F13noentries->show();
+}
+
+void EntryListScreen::F13delete_Click() {
+    if (F13grid->isHidden()) return;
+    store::ModMain& mm = mHost.Mm();
+    const int row = F13grid->Row(), rowSel = F13grid->RowSel();
+    const QString question = row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kDeleteMany1 + mm.CrLf + kDeleteMany2;
+    if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::No) {
+        ShowMessage(kDeleteAborted);
+        return;
+    }
+
+    // The keys of the selected rows, read from the grid as it stands before anything is deleted.
+    std::vector<qint64> ids;
+    for (int r = std::min(row, rowSel); r <= std::max(row, rowSel); ++r) {
+        F13grid->SetRow(r);
+        F13grid->SetCol(0);
+        ids.push_back(qint64(lottery::TextToNumber(F13grid->Text())));
+    }
+    // All the selected entries go, or none.
+    kit::WriteStep(kEntriesNotDeleted).InTransaction(*mm.UserDb).Run([&] {
+        for (const qint64 id : ids) DeleteEntryById(id);
+    });
+    FillEntryGrid();
+}
+
+void EntryListScreen::DeleteEntryById(qint64 id) {
+    store::Recordset& entries = *mHost.Mm().EntriesRs;
+    if (entries.IsBOF() && entries.IsEOF()) return;
+    auto deleted = [&] {
+        if (store::KeyValue(entries.Fields(EntryCol::EntryId)) != id) return false;
+        entries.Delete();
+        return true;
+    };
+    // The keys of a block of rows come in table order, so the walk goes on from the row after the one it last
+    // stood on, and turns back to the first row only when the end comes first.
+    for (entries.MoveNext(); !entries.IsEOF(); entries.MoveNext())
+        if (deleted()) return;
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
+        if (deleted()) return;
+}
+
+void EntryListScreen::F13view_Click() { OpenListedEntry(*mView, F13view, kNoEntriesToView); }
+
+void EntryListScreen::F13edit_Click() { OpenListedEntry(*mEdit, F13edit, kNoEntriesToEdit); }
+
+void EntryListScreen::OpenListedEntry(EntryDetailScreen& overlay, QPushButton* opener, const QString& noEntries) {
+    if (F13grid->isHidden()) {
+        ShowMessage(noEntries);
+        return;
+    }
+    if (F13grid->Row() != F13grid->RowSel()) {
+        ShowMessage(kit::SelectOnlyOneDraw);
+        return;
+    }
+    overlay.SetOpener(opener);
+    overlay.show();
+    overlay.raise();
+
+    store::ModMain& mm = mHost.Mm();
+    store::Recordset& entries = *mm.EntriesRs;
+    if (!store::FindListedEntry(entries, mVars.mUserId, ChosenDrawType(), F13grid->Row())) {
+        ShowMessage(kUnexpected1 + mm.CrLf + kUnexpected2);
+        // Nothing was loaded and no record is current: the overlay closes, so that nothing can be checked or
+        // stored against a missing record.
+        overlay.Close();
+        return;
+    }
+    overlay.Load(F13user->currentText(), store::EntryRow::Current(entries));
+}
+
+}  // namespace entries
