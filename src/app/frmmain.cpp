@@ -20,6 +20,7 @@
 #include "kit/Widgets.h"
 #include "app/frmabout.h"
 #include "app/frmadvanced.h"
+#include "analysis/AnalysisScreens.h"
 #include "draws/DrawScreens.h"
 #include "draws/LinksScreen.h"
 #include "entries/EntryScreens.h"
@@ -135,7 +136,8 @@ void frmmain::BuildScreens() {
     for (int k = 1; k <= 5; ++k) mFrames[size_t(k)] = new SectionMenuScreen(*this, k);
     // Each section makes its screens in the order of their numbers, so that an overlay lies above its parent
     // screen; the panels of no section stay empty.
-    for (auto* make : {draws::MakeDrawScreens, entries::MakeEntryScreens, generator::MakeGeneratorScreens})
+    for (auto* make : {draws::MakeDrawScreens, entries::MakeEntryScreens, generator::MakeGeneratorScreens,
+                       analysis::MakeAnalysisScreens})
         for (ScreenPanel* panel : make(*this)) mFrames[size_t(panel->Index())] = panel;
     for (int i = 6; i < ScreenCount; ++i)
         if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);

@@ -64,6 +64,10 @@ public:
     // The day picker's answer: 1 for each weekday the entries play on, 0 for the others, Monday first; the
     // last choice stored, kept for the whole run.
     std::array<int, 7> DrawDays{};
+
+    // The chart window's answer: true (nonzero) when the chart just prepared found no draw, so the window has
+    // been unloaded and is not to be shown. The analysis menus set it to 0 before each chart.
+    qint16 NoDrawsToChart = 0;
 };
 
 // The line break of multi-line messages and report lines, carriage return and line feed.

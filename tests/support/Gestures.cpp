@@ -77,6 +77,10 @@ void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
 }
 
+void PointAt(QWidget* widget, std::optional<QPoint> at) {
+    QTest::mouseMove(widget, at.value_or(widget->rect().center()));
+}
+
 void ClickBelowRows(QListWidget* list) {
     const int last = list->count() - 1;
     const int y = last >= 0 ? list->visualItemRect(list->item(last)).bottom() + 4 : 4;

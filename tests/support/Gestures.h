@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -63,6 +65,9 @@ void PickFromList(QComboBox* combo, const QString& text);
 
 // A click on a list row, as the user picks an item; with Ctrl held when asked.
 void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Moves the pointer onto the widget, to its middle unless at is given, as the mouse moves over it.
+void PointAt(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+
 // A click on the list below its last row.
 void ClickBelowRows(QListWidget* list);
 

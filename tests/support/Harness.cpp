@@ -218,6 +218,7 @@ bool RunningProgram::Ended() const { return app::ProgramHasEnded(); }
 
 void OnNextModal(std::function<void(QWidget*)> action) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("next-modal-wait"));
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, [timer, action]() {
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -227,6 +228,14 @@ void OnNextModal(std::function<void(QWidget*)> action) {
         }
     });
     timer->start();
+}
+
+void CancelModalWaits() {
+    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("next-modal-wait"), Qt::FindDirectChildrenOnly))
+        if (timer->isActive()) {
+            timer->stop();
+            timer->deleteLater();
+        }
 }
 
 void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work) {

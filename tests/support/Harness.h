@@ -158,6 +158,8 @@ void ClickOn(QWidget* widget);
 // Runs action on the next modal window that opens (the program's own dialogs), from a zero-delay timer, while
 // the code that opened it waits in the dialog.
 void OnNextModal(std::function<void(QWidget* modal)> action);
+// Drops the waits of OnNextModal that no modal window has answered yet.
+void CancelModalWaits();
 
 // Opens "Advanced Options" from the start page, lets work act on it, then closes it with "BACK".
 void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work);
