@@ -222,15 +222,6 @@ void BM_DeleteHundredSelectedDraws(benchmark::State& state) {
         p.ShowDrawList();
         state.ResumeTiming();
     }
-    // For the record: the part of each delete that re-reads the main list query from the file.
-    std::vector<double> reread;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        p.mm.UkMainListRs->Requery();
-        reread.push_back(Seconds(start));
-    }
-    std::sort(reread.begin(), reread.end());
-    state.counters["list_reread_ms"] = reread[reread.size() / 2] * 1000;
     state.counters["median_ms"] = bench::MedianSeconds(kDeleteSamples) * 1000;
 }
 BENCHMARK(BM_DeleteHundredSelectedDraws)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);

@@ -76,7 +76,8 @@ Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Open(const QString& path, const QString& connect, OpenMode mode) {
     sqlite3* db = nullptr;
-    const int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    // The program uses a connection from one thread only, so the engine need not lock it for every call.
+    const int flags = (mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(NativePath(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = LastError(db);
@@ -182,6 +183,30 @@ void Database::CompactDatabase(const QString& source, const QString& destination
     }
 }
 
+Database::Mark Database::CurrentMark() const {
+    Mark mark;
+    mark.writes = mWrites.size();
+    mark.changes = sqlite3_total_changes64(mDb);
+    Statement version(mDb, QStringLiteral("PRAGMA data_version"));
+    if (version.Step()) mark.dataVersion = version.ColumnInt(0);
+    return mark;
+}
+
+bool Database::ListMatchesItsTable(const RelationDef& list) {
+    if (!list.listOf) return false;
+    const auto known = mListMatches.find(&list);
+    if (known != mListMatches.end()) return known->second;
+    auto statementOf = [this](const RelationDef& r) {
+        Statement st(mDb, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?1"));
+        st.BindText(1, QString::fromLatin1(r.name));
+        return st.Step() ? st.ColumnText(0) : QString();
+    };
+    const bool matches = statementOf(list) == schema::CreateStatementOf(list) &&
+                         statementOf(*list.listOf) == schema::CreateStatementOf(*list.listOf);
+    mListMatches[&list] = matches;
+    return matches;
+}
+
 Transaction::Transaction(Database& db) : mDb(db) {
     if (!db.mDb) throw StoreError(QStringLiteral("The database is closed."));
     if (db.mInTransaction) throw StoreError(QStringLiteral("A transaction is already open."));
@@ -211,6 +236,7 @@ void Transaction::Rollback() {
     if (!mDb.mDb) return;
     sqlite3_exec(mDb.mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     mDb.mInTransaction = false;
+    mDb.Wrote(nullptr, false, 0);
     const auto touched = mDb.mTouched;
     mDb.mTouched.clear();
     for (Recordset* rs : touched) {

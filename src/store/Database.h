@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <memory>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "store/Schema.h"
 
@@ -49,6 +51,29 @@ public:
     sqlite3* Handle() const { return mDb; }
     bool InTransaction() const { return mInTransaction; }
 
+    // The writes made through the record sets of this database, in order, so that a list query can catch up
+    // with rows deleted from its table without reading itself again. A rollback stands in it as a write of no
+    // table, after which every list reads itself again.
+    struct Write {
+        const RelationDef* table;
+        bool deleted;
+        qint64 rowid;
+    };
+    const std::vector<Write>& Writes() const { return mWrites; }
+
+    // Where the file stands: the writes made here so far, the rows changed by this connection (triggers
+    // included) and the version of the data that other connections change.
+    struct Mark {
+        size_t writes = 0;
+        qint64 changes = 0;
+        qint64 dataVersion = 0;
+    };
+    Mark CurrentMark() const;
+
+    // True when the file's list query and its table are exactly those the program makes, so that the list holds
+    // every row of the table with the table's key in column 0.
+    bool ListMatchesItsTable(const RelationDef& list);
+
 private:
     friend class Recordset;
     friend class Transaction;
@@ -57,6 +82,7 @@ private:
     void Attach(Recordset* rs) { mRecordsets.insert(rs); }
     void Detach(Recordset* rs) { mRecordsets.erase(rs); mTouched.erase(rs); }
     void Touched(Recordset* rs) { if (mInTransaction) mTouched.insert(rs); }
+    void Wrote(const RelationDef* table, bool deleted, qint64 rowid) { mWrites.push_back({table, deleted, rowid}); }
     void CheckRelation(const RelationDef& def);
 
     sqlite3* mDb;
@@ -64,6 +90,8 @@ private:
     bool mInTransaction = false;
     std::set<Recordset*> mRecordsets;
     std::set<Recordset*> mTouched;
+    std::vector<Write> mWrites;
+    std::map<const RelationDef*, bool> mListMatches;
 };
 
 // Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction

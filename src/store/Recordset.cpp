@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <unordered_set>
+#include <cstring>
 
 #include "store/Database.h"
 #include "store/Sql.h"
@@ -13,24 +16,73 @@
 namespace store {
 namespace {
 
-QVariant ReadValue(const Statement& st, int column, ColumnKind kind) {
+// The texts of one reading of a table. A table of draws holds the same short texts over and over (the balls,
+// the day names, the machines): each is made once and then shared, instead of being decoded and allocated
+// again for every row.
+class TextCache {
+public:
+    QString Text(QByteArrayView bytes) {
+        if (bytes.size() > kLongest) return QString::fromUtf8(bytes);
+        // The bytes and their count as two words: the key of the text, compared at once.
+        quint64 key[2] = {0, quint64(bytes.size()) << 56};
+        std::memcpy(key, bytes.data(), size_t(bytes.size()));
+        quint64 hash = 1469598103934665603ull;
+        for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        Slot& slot = mSlots[size_t(hash % mSlots.size())];
+        if (slot.used && slot.key[0] == key[0] && slot.key[1] == key[1]) return slot.text;
+        slot.used = true;
+        slot.key[0] = key[0];
+        slot.key[1] = key[1];
+        slot.text = QString::fromUtf8(bytes);
+        return slot.text;
+    }
+
+private:
+    static constexpr qsizetype kLongest = 15;  // the two words hold this many bytes besides the count
+    static constexpr int kSlotBits = 9;
+    struct Slot {
+        bool used = false;
+        quint64 key[2] = {0, 0};
+        QString text;
+    };
+    std::array<Slot, size_t(1) << kSlotBits> mSlots{};
+};
+
+// A date written as ISO text YYYY-MM-DD, read without a general parser; an invalid date for anything else.
+QDate IsoDate(QByteArrayView b) {
+    auto digits = [&](int from, int count, int& value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (b[i] < '0' || b[i] > '9') return false;
+            value = value * 10 + (b[i] - '0');
+        }
+        return true;
+    };
+    int y = 0, m = 0, d = 0;
+    if (b.size() != 10 || b[4] != '-' || b[7] != '-' || !digits(0, 4, y) || !digits(5, 2, m) || !digits(8, 2, d))
+        return {};
+    return QDate(y, m, d);
+}
+
+QVariant ReadValue(const Statement& st, int column, ColumnKind kind, TextCache& texts) {
     const int type = st.ColumnType(column);
     if (type == SQLITE_NULL) return {};
+    auto text = [&] { return QVariant(texts.Text(st.ColumnBytes(column))); };
     switch (kind) {
         case ColumnKind::Integer:
-            return type == SQLITE_TEXT ? QVariant(st.ColumnText(column)) : QVariant(st.ColumnInt(column));
+            return type == SQLITE_TEXT ? text() : QVariant(st.ColumnInt(column));
         case ColumnKind::Number:
-            return type == SQLITE_TEXT ? QVariant(st.ColumnText(column)) : QVariant(st.ColumnDouble(column));
+            return type == SQLITE_TEXT ? text() : QVariant(st.ColumnDouble(column));
         case ColumnKind::Flag:
             return QVariant(st.ColumnInt(column) != 0);
         case ColumnKind::Date: {
-            const QDate d = QDate::fromString(st.ColumnText(column), Qt::ISODate);
-            return d.isValid() ? QVariant(d) : QVariant(st.ColumnText(column));
+            const QDate d = IsoDate(st.ColumnBytes(column));
+            return d.isValid() ? QVariant(d) : text();
         }
         case ColumnKind::Text:
             break;
     }
-    return QVariant(st.ColumnText(column));
+    return text();
 }
 
 void BindValue(Statement& st, int index, const QVariant& value) {
@@ -113,17 +165,45 @@ void Recordset::Load() {
                                   .arg(cols.join(','), Quoted(mDef.name), QString::fromLatin1(mDef.orderBy));
     Statement st(mDb->Handle(), sql);
     std::vector<Row> rows;
+    rows.reserve(mRows.size());
+    TextCache texts;
     const int n = int(mDef.columns.size());
     while (st.Step()) {
         Row row{st.ColumnInt(0), {}};
         row.values.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) row.values.push_back(ReadValue(st, i + 1, mDef.columns[size_t(i)].kind));
+        for (int i = 0; i < n; ++i) row.values.push_back(ReadValue(st, i + 1, mDef.columns[size_t(i)].kind, texts));
         rows.push_back(std::move(row));
     }
     mRows = std::move(rows);
     mPos = 0;
     mOnDeleted = false;
     mEdit = EditMode::None;
+    mLoaded = mDb->CurrentMark();
+}
+
+bool Recordset::CatchUpWithDeletes() {
+    if (!mDef.listOf || !mDb->ListMatchesItsTable(mDef)) return false;
+    const Database::Mark now = mDb->CurrentMark();
+    // Another connection changed the file, or a row changed that no write of the record sets accounts for
+    // (a trigger, say): the list reads itself again.
+    if (now.dataVersion != mLoaded.dataVersion) return false;
+    if (now.changes - mLoaded.changes != qint64(now.writes - mLoaded.writes)) return false;
+    std::unordered_set<qint64> gone;
+    const std::vector<Database::Write>& writes = mDb->Writes();
+    for (size_t i = mLoaded.writes; i < now.writes; ++i) {
+        const Database::Write& w = writes[i];
+        if (!w.table) return false;            // a rollback
+        if (w.table != mDef.listOf) continue;  // the rows of another table are not listed here
+        if (!w.deleted) return false;
+        gone.insert(w.rowid);
+    }
+    if (!gone.empty())
+        std::erase_if(mRows, [&](const Row& r) { return gone.count(r.values[0].toLongLong()) > 0; });
+    mPos = 0;
+    mOnDeleted = false;
+    mEdit = EditMode::None;
+    mLoaded = now;
+    return true;
 }
 
 bool Recordset::IsBOF() const { return mRows.empty() || mPos < 0; }
@@ -243,6 +323,7 @@ void Recordset::InsertUpdated() {
     for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
     st.Step();
     mDb->Touched(this);
+    mDb->Wrote(&mDef, false, sqlite3_last_insert_rowid(mDb->Handle()));
 
     Row row{sqlite3_last_insert_rowid(mDb->Handle()), mBuffer};
     if (mDef.keyed && row.values[0].isNull()) row.values[0] = QVariant(row.rowid);
@@ -275,6 +356,7 @@ void Recordset::WriteEdited() {
     for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
     st.BindInt(int(written.size() + 1), row.rowid);
     st.Step();
+    mDb->Wrote(&mDef, false, row.rowid);
     if (sqlite3_changes(mDb->Handle()) != 1)
         throw StoreError(QStringLiteral("The record to change is no longer in %1.").arg(mName));
     mDb->Touched(this);
@@ -289,12 +371,14 @@ void Recordset::Delete() {
     st.BindInt(1, mRows[size_t(mPos)].rowid);
     st.Step();
     mDb->Touched(this);
+    mDb->Wrote(&mDef, sqlite3_changes(mDb->Handle()) == 1, mRows[size_t(mPos)].rowid);
     mRows.erase(mRows.begin() + mPos);
     mOnDeleted = true;
 }
 
 void Recordset::Requery() {
     RequireOpen();
+    if (CatchUpWithDeletes()) return;
     Load();
 }
 

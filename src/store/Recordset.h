@@ -4,11 +4,10 @@
 #include <QVariant>
 #include <vector>
 
+#include "store/Database.h"
 #include "store/Schema.h"
 
 namespace store {
-
-class Database;
 
 // The rows of one table or stored query, held in memory in reading order, with a current position and the
 // BOF and EOF flags. Moving and reading never touch the file. AddNew/Edit ... Update and Delete write through
@@ -48,13 +47,15 @@ public:
     void CancelUpdate();
     // Removes the current row; MoveNext then reaches the row after it.
     void Delete();
-    // Reads the rows again and stands on the first.
+    // Reads the rows again and stands on the first. A list query whose only changes since it was read are rows
+    // deleted from its table through this database drops those rows instead of reading the file again.
     void Requery();
 
 private:
     friend class Database;
     Recordset(Database* db, const RelationDef& def);
     void Load();
+    bool CatchUpWithDeletes();
     void Closed() { mDb = nullptr; mRows.clear(); mPos = 0; mOnDeleted = false; mEdit = EditMode::None; }
     void RequireOpen() const;
     void RequireWritable() const;
@@ -78,6 +79,7 @@ private:
     EditMode mEdit = EditMode::None;
     std::vector<QVariant> mBuffer;
     std::vector<bool> mDirty;
+    Database::Mark mLoaded;  // where the file stood when the rows were read
 };
 
 // A value as the store holds it in memory and writes it, for a column of that kind.

@@ -40,8 +40,8 @@ QString CreateListView(const RelationDef& view, const RelationDef& table) {
 const RelationDef ukmain{"ukmain", false, MainDrawColumns(), "DrawId", true};
 const RelationDef ukthunder{"ukthunder", false, ThunderballDrawColumns(), "DrawId", true};
 const RelationDef links{"links", false, LinkColumns(), "rowid", false};
-const RelationDef ukmainlist{"ukmainlist", true, MainDrawColumns(), "", false};
-const RelationDef ukthunderlist{"ukthunderlist", true, ThunderballDrawColumns(), "", false};
+const RelationDef ukmainlist{"ukmainlist", true, MainDrawColumns(), "", false, &ukmain};
+const RelationDef ukthunderlist{"ukthunderlist", true, ThunderballDrawColumns(), "", false, &ukthunder};
 const RelationDef users{"users", false, UserColumns(), "UserId", true};
 const RelationDef entries{"entries", false, EntryColumns(), "EntryId", true};
 
@@ -65,10 +65,14 @@ std::vector<QString> CreateStatements(DatabaseKind kind) {
                 QStringLiteral("CREATE TABLE %1 (PasswordHash TEXT NOT NULL)").arg(QString::fromLatin1(AccessTable)),
                 QStringLiteral("CREATE INDEX ukmain_by_date ON ukmain (Date, DrawId)"),
                 QStringLiteral("CREATE INDEX ukthunder_by_date ON ukthunder (Date, DrawId)"),
-                CreateListView(ukmainlist, ukmain),
-                CreateListView(ukthunderlist, ukthunder)};
+                CreateStatementOf(ukmainlist),
+                CreateStatementOf(ukthunderlist)};
     }
     return {CreateTable(users), CreateTable(entries)};
+}
+
+QString CreateStatementOf(const RelationDef& relation) {
+    return relation.listOf ? CreateListView(relation, *relation.listOf) : CreateTable(relation);
 }
 
 }  // namespace store::schema

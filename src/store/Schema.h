@@ -27,6 +27,8 @@ struct RelationDef {
     std::vector<ColumnDef> columns;
     const char* orderBy;  // reading order of a table; empty for a view (the view orders itself)
     bool keyed;           // column 0 is the key and new rows are placed by it
+    // For a list query: the table it lists, every row and column of it in its own order, column 0 its key.
+    const RelationDef* listOf = nullptr;
 };
 
 enum class DatabaseKind { Draw, User };
@@ -101,6 +103,9 @@ const RelationDef* Find(const QString& name);
 
 // The statements that create the relations of a new database of this kind (tables, indexes, views).
 std::vector<QString> CreateStatements(DatabaseKind kind);
+
+// The statement that creates that table or list query, as the database files are made with it.
+QString CreateStatementOf(const RelationDef& relation);
 
 }  // namespace schema
 }  // namespace store

@@ -52,6 +52,11 @@ QString Statement::ColumnText(int column) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(mStmt, column));
 }
 
+QByteArrayView Statement::ColumnBytes(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(mStmt, column) : 0);
+}
+
 void Execute(sqlite3* db, const QString& sql) {
     Statement st(db, sql);
     while (st.Step()) {

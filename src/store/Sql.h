@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -33,6 +34,8 @@ public:
     qint64 ColumnInt(int column) const;
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;
+    // The bytes of a text column, valid until the next step; empty for a null.
+    QByteArrayView ColumnBytes(int column) const;
 
 private:
     sqlite3* mDb;

@@ -6,7 +6,9 @@
 #include "store/Database.h"
 #include "store/Keys.h"
 #include "store/Recordset.h"
+#include "store/Sql.h"
 #include "store/StoreError.h"
+#include "store/Walks.h"
 #include "support/Harness.h"
 
 using namespace store;
@@ -300,6 +302,121 @@ TEST_F(RecordsetTest, ClosingTheDatabaseEndsItsRecordSets) {
     EXPECT_FALSE(rs->IsOpen());
     EXPECT_THROW(rs->MoveFirst(), StoreError);
     EXPECT_THROW(db->OpenRecordset("users"), StoreError);
+}
+
+}  // namespace
+
+namespace {
+
+// A list query read again after writes to its table shows what the file's query shows, whatever the writes
+// were: the list catches up with rows deleted through the record sets, and reads itself again otherwise.
+struct ListFile {
+    ListFile() {
+        MakeDataFolder(dir.Path());
+        for (int id = 1; id <= 12; ++id)
+            Exec(DrawPath(), QStringLiteral("INSERT INTO ukmain (DrawId, Date, Day, Ball1) VALUES (%1, '2015-%2-07', "
+                                            "'Wed', '%3')")
+                                 .arg(id)
+                                 .arg((id % 6) + 1, 2, 10, QChar('0'))
+                                 .arg(id));
+    }
+    QString DrawPath() const { return dir.File("drawdata.kdm"); }
+    void Open() {
+        db = Database::Open(DrawPath(), ";pwd=" + TestPassword);
+        table = db->OpenRecordset("ukmain");
+        list = db->OpenRecordset("ukmainlist");
+    }
+    // The list's rows as the record set holds them, and as the file's query gives them.
+    std::vector<QStringList> Held() {
+        std::vector<QStringList> rows;
+        for (list->MoveFirst(); !list->IsEOF(); list->MoveNext())
+            rows.push_back({list->Fields(MainCol::DrawId).toString(), list->Fields(MainCol::Ball1).toString()});
+        return rows;
+    }
+    std::vector<QStringList> InTheFile() { return Query(DrawPath(), "SELECT DrawId, Ball1 FROM ukmainlist"); }
+    void DeleteKeys(std::initializer_list<qint64> keys) {
+        for (qint64 k : keys) {
+            ASSERT_TRUE(FindDrawById(*table, k));
+            table->Delete();
+        }
+    }
+
+    TempCurrentDir dir;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> table, list;
+};
+
+TEST(ListRequeryTest, AfterDeletesThroughTheTableTheListShowsWhatTheFileShowsAndStandsOnItsFirstRow) {
+    ListFile f;
+    f.Open();
+    ASSERT_TRUE(f.db->ListMatchesItsTable(schema::ukmainlist)) << "the files the program makes are its own";
+    f.DeleteKeys({3, 12, 7});
+    f.list->MoveLast();
+    f.list->Requery();
+    ASSERT_FALSE(f.list->IsBOF());
+    EXPECT_EQ(f.InTheFile().front()[0], f.list->Fields(MainCol::DrawId).toString()) << "on the first row";
+    EXPECT_EQ(f.InTheFile(), f.Held());
+    EXPECT_EQ(9, f.list->RecordCount());
+}
+
+// Writes after which the list must read the file again to be right.
+struct OtherWrite {
+    const char* what;
+    std::function<void(ListFile&)> write;
+};
+
+TEST(ListRequeryTest, AnyOtherChangeIsReadFromTheFile) {
+    const OtherWrite writes[] = {
+        {"a row added through the table",
+         [](ListFile& f) {
+             f.table->AddNew();
+             f.table->SetField(MainCol::DrawId, 40);
+             f.table->SetField(MainCol::Date, QDate(2016, 1, 2));
+             f.table->SetField(MainCol::Day, "Sat");
+             f.table->Update();
+         }},
+        {"a row edited through the table",
+         [](ListFile& f) {
+             ASSERT_TRUE(FindDrawById(*f.table, 5));
+             f.table->Edit();
+             f.table->SetField(MainCol::Ball1, "49");
+             f.table->Update();
+         }},
+        {"a delete whose trigger changes another row",
+         [](ListFile& f) {
+             // Made through the program's own connection, so that only the count of changed rows tells.
+             Execute(f.db->Handle(), "CREATE TRIGGER mark AFTER DELETE ON ukmain BEGIN "
+                                     "UPDATE ukmain SET Ball1 = 'x' WHERE DrawId = 1; END");
+             f.DeleteKeys({4});
+         }},
+        {"another program's change", [](ListFile& f) { Exec(f.DrawPath(), "DELETE FROM ukmain WHERE DrawId = 2"); }},
+        {"deletes rolled back",
+         [](ListFile& f) {
+             Transaction transaction(*f.db);
+             f.DeleteKeys({6, 8});
+         }},
+    };
+    for (const OtherWrite& w : writes) {
+        SCOPED_TRACE(w.what);
+        ListFile f;
+        f.Open();
+        w.write(f);
+        f.list->Requery();
+        EXPECT_EQ(f.InTheFile(), f.Held());
+    }
+}
+
+TEST(ListRequeryTest, AListQueryOtherThanTheProgramsOwnIsAlwaysReadFromTheFile) {
+    ListFile f;
+    // The same rows and columns, oldest first.
+    Exec(f.DrawPath(), "DROP VIEW ukmainlist");
+    Exec(f.DrawPath(), "CREATE VIEW ukmainlist AS SELECT DrawId, Date, Day, Ball1, Ball2, Ball3, Ball4, Ball5, "
+                       "Ball6, Bonus, Machine, BallSet FROM ukmain ORDER BY Date, DrawId");
+    f.Open();
+    EXPECT_FALSE(f.db->ListMatchesItsTable(schema::ukmainlist));
+    f.DeleteKeys({9});
+    f.list->Requery();
+    EXPECT_EQ(f.InTheFile(), f.Held());
 }
 
 }  // namespace
