@@ -14,6 +14,7 @@
 #include "kit/Grid.h"
 #include "kit/MessageBox.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/WriteStep.h"
 #include "store/ModMain.h"
@@ -31,7 +32,6 @@ const QString kViewInDetail = QStringLiteral("View in Detail");
 const QString kEdit = QStringLiteral("Edit");
 const QString kDelete = QStringLiteral("Delete");
 const QString kAreYouSure = QStringLiteral("Are you sure you want to");
-const QString kDeleteAborted = QStringLiteral("Data delete has been aborted.");
 const QString kDeleted = QStringLiteral("Deleted");
 
 constexpr int kColumns = 9;
@@ -200,7 +200,7 @@ void DrawListScreen::DeleteSelected(const Half& half) {
     const SelectedRows rows = Selection(*half.grid);
     const QString question = kAreYouSure + mm.CrLf + (rows.first == rows.last ? half.deleteOne : half.deleteSeveral);
     if (kit::ShowMessage(question, kit::MsgButtons::YesNo) == kit::MsgAnswer::No) {
-        kit::ShowMessage(kDeleteAborted);
+        kit::ShowMessage(kit::DeleteAborted);
         return;
     }
     // The draws of one delete go together: when the database refuses one, none is deleted and the grid stays

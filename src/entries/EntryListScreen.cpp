@@ -55,7 +55,6 @@ const QString kDeleteOne1 = QStringLiteral("Are you sure you want");
 const QString kDeleteOne2 = QStringLiteral("to delete this entry?");
 const QString kDeleteMany1 = QStringLiteral("Are you sure you want to");
 const QString kDeleteMany2 = QStringLiteral("delete these entries?");
-const QString kDeleteAborted = QStringLiteral("Data delete has been aborted.");
 const QString kNoEntriesToView = QStringLiteral("There are no entries to view");
 const QString kNoEntriesToEdit = QStringLiteral("There are no entries to edit");
 const QString kUnexpected1 = QStringLiteral("An unexpected error has occured,");
@@ -250,7 +249,7 @@ void EntryListScreen::F13delete_Click() {
     const int row = F13grid->Row(), rowSel = F13grid->RowSel();
     const QString question = row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kDeleteMany1 + mm.CrLf + kDeleteMany2;
     if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::No) {
-        ShowMessage(kDeleteAborted);
+        ShowMessage(kit::DeleteAborted);
         return;
     }
 

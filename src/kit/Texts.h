@@ -19,6 +19,9 @@ inline const QString PressStoreAgain = QStringLiteral("Please re-check and press
 // What the screens that store entries say when there is no user yet.
 inline const QString NoUserProfile = QStringLiteral("You cannot store entries until you have created a user profile.");
 
+// What the list screens say when the user answers No to their delete question.
+inline const QString DeleteAborted = QStringLiteral("Data delete has been aborted.");
+
 // The refusal of the list screens when more than one row is selected.
 inline const QString SelectOnlyOneDraw = QStringLiteral("Select only ONE draw.");
 
