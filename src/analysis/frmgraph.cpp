@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "analysis/AnalysisTexts.h"
@@ -15,6 +14,7 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Recordset.h"
@@ -56,9 +56,7 @@ frmgraph::frmgraph(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm
     setObjectName(QStringLiteral("frmgraph"));
     setWindowTitle(kit::AppTitle);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(kit::Tw(9705), kit::Tw(6165));
-    kit::SetColours(this, kit::PanelColour, Qt::black);
+    kit::PrepareDialog(this, 9705, 6165);
 
     title = kit::MakeLabel(this, QStringLiteral("title"), QString(), 3345, -15, 3180, 435, Arial(18, Bold),
                            Qt::AlignHCenter | Qt::AlignTop);
@@ -87,7 +85,7 @@ frmgraph::frmgraph(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm
     connect(back, &QPushButton::clicked, this, &frmgraph::back_Click);
     connect(balltype, &QComboBox::currentIndexChanged, this, &frmgraph::balltype_Click);
 
-    if (QScreen* s = parent ? parent->screen() : screen()) move(s->geometry().center() - rect().center());
+    kit::CentreOnScreen(this);
 }
 
 void frmgraph::back_Click() {

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 
 namespace app {
 
@@ -32,9 +32,7 @@ frmabout::frmabout(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(kTitle);
-    setModal(true);
-    setFixedSize(Tw(6060), Tw(3240));
-    SetColours(this, PanelColour, Qt::black);
+    kit::PrepareDialog(this, 6060, 3240);
 
     // The band along the foot lies under the strip down the left edge.
     shape[0] = new Shape(Shape::Rectangle, this);
@@ -57,7 +55,7 @@ frmabout::frmabout(QWidget* parent)
                       Arial(9.75, Bold));
     connect(back, &QPushButton::clicked, this, &frmabout::back_Click);
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    kit::CentreOnScreen(this);
 }
 
 void frmabout::back_Click() { close(); }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QtDebug>
 
 #include "kit/Colours.h"
@@ -14,6 +13,7 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 
@@ -65,9 +65,7 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
       mm(mm) {
     setObjectName(QStringLiteral("frmadvanced"));
     setWindowTitle(kTitle);
-    setModal(true);
-    setFixedSize(Tw(5160), Tw(4005));
-    SetColours(this, PanelColour, Qt::black);
+    kit::PrepareDialog(this, 5160, 4005);
     const QFont font = Arial(9.75, Bold);
     setFont(font);
 
@@ -110,7 +108,7 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
     connect(exportuser, &QPushButton::clicked, this, &frmadvanced::exportuser_Click);
     connect(back, &QPushButton::clicked, this, &frmadvanced::back_Click);
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    kit::CentreOnScreen(this);
 }
 
 void frmadvanced::back_Click() { close(); }

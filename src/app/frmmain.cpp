@@ -4,11 +4,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QtDebug>
 
 #include "kit/Colours.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "app/ProgramEnd.h"
@@ -66,7 +66,7 @@ frmmain::frmmain(store::ModMain& mm) : QWidget(nullptr), mm(mm) {
 
     BuildNavigationColumn();
     BuildScreens();
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     Form_Load();
 }
 

@@ -1,9 +1,9 @@
 #include "app/frmsplash.h"
 
 #include <QLabel>
-#include <QScreen>
 
 #include "kit/Colours.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "app/Pictures.h"
 #include "kit/Twips.h"
@@ -48,7 +48,7 @@ frmsplash::frmsplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     MoveTw(maker, 2340, 3255);
     maker->adjustSize();
 
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 }  // namespace app

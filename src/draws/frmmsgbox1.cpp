@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "kit/Colours.h"
 #include "kit/CommandButton.h"
@@ -11,6 +10,7 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 #include "draws/DrawStore.h"
 #include "store/ModMain.h"
 
@@ -38,9 +38,7 @@ frmmsgbox1::frmmsgbox1(store::ModMain& mm, QWidget* parent) : QDialog(parent), m
     setWindowTitle(kit::AppTitle);
     // A title bar without close box, minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(kit::Tw(4440), kit::Tw(1860));
-    kit::SetColours(this, kit::PanelColour, Qt::black);
+    kit::PrepareDialog(this, 4440, 1860);
 
     Label1 = kit::MakeLabel(this, QStringLiteral("Label1"), QString(), 480, 240, 3495, 615, kit::Arial(8.25),
                             Qt::AlignHCenter | Qt::AlignTop);
@@ -53,7 +51,7 @@ frmmsgbox1::frmmsgbox1(store::ModMain& mm, QWidget* parent) : QDialog(parent), m
     connect(Command2, &QPushButton::clicked, this, &frmmsgbox1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmmsgbox1::Command3_Click);
 
-    if (QScreen* s = parent ? parent->screen() : screen()) move(s->geometry().center() - rect().center());
+    kit::CentreOnScreen(this);
     Form_Load();
     Command1->setFocus();
 }

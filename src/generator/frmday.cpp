@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "generator/GeneratorControls.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 
@@ -31,9 +31,7 @@ frmday::frmday(store::ModMain& mm, QWidget* parent)
     using namespace kit;
     setObjectName(QStringLiteral("frmday"));
     setWindowTitle(kTitle);
-    setModal(true);
-    setFixedSize(Tw(3210), Tw(3540));
-    SetColours(this, PanelColour, Qt::black);
+    kit::PrepareDialog(this, 3210, 3540);
     const QFont font = Arial(9.75, Bold);
     setFont(font);
 
@@ -60,7 +58,7 @@ frmday::frmday(store::ModMain& mm, QWidget* parent)
     connect(clear, &QPushButton::clicked, this, &frmday::clear_Click);
     connect(store, &QPushButton::clicked, this, &frmday::store_Click);
 
-    if (QScreen* s = parent ? parent->screen() : screen()) move(s->geometry().center() - rect().center());
+    kit::CentreOnScreen(this);
     Form_Load();
     check1[0]->setFocus();
 }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "generator/RandomSource.h"
 #include "generator/GeneratorControls.h"
@@ -12,6 +11,7 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
+#include "kit/Dialogs.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 
@@ -48,9 +48,7 @@ frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* pa
     using namespace kit;
     setObjectName(QStringLiteral("frmnumsel"));
     setWindowTitle(kTitle);
-    setModal(true);
-    setFixedSize(Tw(5580), Tw(4470));
-    SetColours(this, PanelColour, Qt::black);
+    kit::PrepareDialog(this, 5580, 4470);
     const QFont font = Arial(9.75, Bold);
     setFont(font);
 
@@ -83,7 +81,7 @@ frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* pa
     connect(nostore, &QPushButton::clicked, this, &frmnumsel::nostore_Click);
     connect(store, &QPushButton::clicked, this, &frmnumsel::store_Click);
 
-    if (QScreen* s = parent ? parent->screen() : screen()) move(s->geometry().center() - rect().center());
+    kit::CentreOnScreen(this);
     Form_Load();
     n[1]->setFocus();
 }
