@@ -39,8 +39,6 @@ constexpr std::array<int, kBoxes> kBoxLeft{5040, 360, 1095, 1785, 2520, 3240, 39
 constexpr std::array<int, kBoxes> kDiscLeft{4920, 240, 960, 1680, 2400, 3120, 3840};
 constexpr std::array<int, 6> kBallLabelLeft{360, 1080, 1800, 2520, 3240, 3960};
 
-QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
-
 }  // namespace
 
 AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(), ScreenNumber), mHost(host) {
@@ -62,7 +60,7 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
 
     const QFont labelFont = Arial(8.25, Bold);
     for (int k = 0; k < 6; ++k) {
-        F6Mlabel[size_t(k)] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(%1)").arg(k), BallCaption(k + 1),
+        F6Mlabel[size_t(k)] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(%1)").arg(k), kit::BallCaption(k + 1),
                                         kBallLabelLeft[size_t(k)], 600, 420, 210, labelFont, Qt::AlignHCenter);
     }
     F6Mlabel[6] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(6)"), kBonus, 4920, 600, 0, 0, labelFont);

@@ -33,8 +33,6 @@ constexpr std::array<int, kBoxes> kBoxLeft{4440, 480, 1200, 1920, 2640, 3360};
 constexpr std::array<int, kBoxes> kBoxTop{1020, 1005, 1005, 1005, 1005, 1020};
 constexpr std::array<int, kBoxes> kDiscLeft{4320, 360, 1080, 1800, 2520, 3240};
 
-QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
-
 }  // namespace
 
 AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
@@ -62,7 +60,7 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
     for (int k = 1; k <= 5; ++k) {
         // The label of ball 1 is named F7Tabel(1).
         const QString name = k == 1 ? QStringLiteral("F7Tabel(1)") : QStringLiteral("F7Tlabel(%1)").arg(k);
-        F7Tlabel[size_t(k)] = MakeLabel(F7FThunder, name, BallCaption(k), kBoxLeft[size_t(k)], 600, 420, 210,
+        F7Tlabel[size_t(k)] = MakeLabel(F7FThunder, name, kit::BallCaption(k), kBoxLeft[size_t(k)], 600, 420, 210,
                                         labelFont, Qt::AlignHCenter);
     }
 

@@ -8,6 +8,7 @@
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "store/ModMain.h"
 #include "store/Rows.h"
 
@@ -40,7 +41,7 @@ MainDrawViewScreen::MainDrawViewScreen(kit::ScreenHost& host, DrawListScreen& dr
     F14date = PlacedLabel(this, QStringLiteral("F14date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 7; ++i) {
         F14label[size_t(i)] =
-            PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i), i == 0 ? kBonus : QStringLiteral("Ball %1").arg(i),
+            PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i), i == 0 ? kBonus : kit::BallCaption(i),
                         kLabelLeft[size_t(i)], kLabelTop[size_t(i)], 630, 240, Arial(9.75, Bold), centred);
         F14ball[size_t(i)] = ShownBall(
             this, QStringLiteral("F14ball(%1)").arg(i), QStringLiteral("F14number(%1)").arg(i), kDiscLeft[size_t(i)],

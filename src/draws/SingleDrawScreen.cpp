@@ -8,6 +8,7 @@
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/BallColours.h"
 #include "store/ModMain.h"
@@ -37,8 +38,6 @@ constexpr std::array<int, 6> kThunderLabelLeft{4120, 480, 1200, 1920, 2640, 3360
 constexpr std::array<int, 6> kThunderDiscLeft{4320, 360, 1080, 1800, 2520, 3240};
 constexpr std::array<int, 6> kThunderDiscTop{840, 855, 840, 840, 840, 840};
 constexpr std::array<int, 6> kThunderNumberLeft{4425, 450, 1170, 1890, 2610, 3345};
-
-QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
 
 QFrame* BlockPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* frame = new QFrame(parent);
@@ -77,7 +76,7 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     SetTextColour(F9Mlabelmain, kDarkBlue);
     for (int i = 0; i < 7; ++i)
         F9Mlabel[size_t(i)] =
-            PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? kBonus : BallCaption(i),
+            PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? kBonus : kit::BallCaption(i),
                         kMainLabelLeft[size_t(i)], 600, i == 0 ? 525 : 420, 210, Arial(8.25, Bold), centred);
     for (int i = 0; i < 7; ++i)
         F9Mball[size_t(i)] = ShownBall(F9Mframe, QStringLiteral("F9Mball(%1)").arg(i),
@@ -101,7 +100,7 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     SetTextColour(F9Tlabelmain, kDarkBlue);
     for (int i = 0; i < 6; ++i)
         F9Tlabel[size_t(i)] = PlacedLabel(F9Tframe, QStringLiteral("F9Tlabel(%1)").arg(i),
-                                          i == 0 ? kThunderball : BallCaption(i), kThunderLabelLeft[size_t(i)], 600,
+                                          i == 0 ? kThunderball : kit::BallCaption(i), kThunderLabelLeft[size_t(i)], 600,
                                           i == 0 ? 990 : 420, 210, Arial(8.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < 6; ++i) {
         ShownBall& ball = F9Tball[size_t(i)];

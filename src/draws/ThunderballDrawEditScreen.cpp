@@ -66,7 +66,7 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
     const QFont captionFont = Arial(9.75, Bold);
     for (int i = 0; i < kBoxes; ++i)
         F17entrylabel[size_t(i)] = PlacedLabel(
-            this, QStringLiteral("F17entrylabel(%1)").arg(i), i == 0 ? kThunderball : QStringLiteral("Ball %1").arg(i),
+            this, QStringLiteral("F17entrylabel(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
             kLabelLeft[size_t(i)], 2610, i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
 
     mSelectOnFocus = new SelectOnFocus(this);

@@ -8,6 +8,7 @@
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "lottery/BallColours.h"
 #include "store/ModMain.h"
 #include "store/Rows.h"
@@ -39,7 +40,7 @@ ThunderballDrawViewScreen::ThunderballDrawViewScreen(kit::ScreenHost& host, Draw
     F15date = PlacedLabel(this, QStringLiteral("F15date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 6; ++i) {
         F15label[size_t(i)] = PlacedLabel(
-            this, QStringLiteral("F15label(%1)").arg(i), i == 0 ? kThunderball : QStringLiteral("Ball %1").arg(i),
+            this, QStringLiteral("F15label(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
             kLabelLeft[size_t(i)], kLabelTop[size_t(i)], i == 0 ? 1170 : 630, 240, Arial(9.75, Bold), centred);
         ShownBall& ball = F15ball[size_t(i)];
         ball = ShownBall(this, QStringLiteral("F15ball(%1)").arg(i), QStringLiteral("F15number(%1)").arg(i),

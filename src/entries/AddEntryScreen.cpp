@@ -41,8 +41,6 @@ const QString kDayCaptions[7] = {QStringLiteral(" Monday"),   QStringLiteral(" T
                                  QStringLiteral(" Sunday")};
 const QString kClearAll = QStringLiteral("Clear All");
 const QString kSelectAll = QStringLiteral("Select All");
-const QString kBallCaptions[6] = {QStringLiteral("Ball 1"), QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),
-                                  QStringLiteral("Ball 4"), QStringLiteral("Ball 5"), QStringLiteral("Ball 6")};
 const QString kStore = QStringLiteral("Store");
 const QString kClearBallValues = QStringLiteral("Clear Ball Values");
 
@@ -140,7 +138,7 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
         PlaceTw(ball.Box(), kMainBoxes[i - 1], BoxTop, 570, 375);
     }
     for (int i = 1; i <= 6; ++i) {
-        F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kBallCaptions[i - 1],
+        F18blab[size_t(i)] = MakeLabel(this, QStringLiteral("F18blab(%1)").arg(i), kit::BallCaption(i),
                                        kMainCaptions[i - 1], CaptionTop, 480, 225, caption);
         (*F18ent)[i].SetCaption(F18blab[size_t(i)]);
     }
@@ -245,7 +243,7 @@ void AddEntryScreen::LayoutMainEntryBalls() {
     PlaceBalls(kMainDiscs, kMainBoxes, kMainCaptions);
     kit::ResizeTw(F18blab[6], 480, 225);
     for (int i = 1; i <= 6; ++i) (*F18ent)[i].SetKind(BallKind::Main);
-    (*F18ent)[6].SetCaptionText(kBallCaptions[5]);
+    (*F18ent)[6].SetCaptionText(kit::BallCaption(6));
 }
 
 void AddEntryScreen::LayoutThunderballEntryBalls() {

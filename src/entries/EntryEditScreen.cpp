@@ -9,6 +9,7 @@
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/WriteStep.h"
 #include "lottery/Lottery.h"
@@ -29,7 +30,6 @@ using store::EntryCol;
 
 const QString kStoreChanges = QStringLiteral("Store Changes");
 const QString kBack = QStringLiteral("BACK");
-const QString kBall = QStringLiteral("Ball %1");
 const QString kThunderball = QStringLiteral("Thunderball");
 
 const QString kSameValue1 = QStringLiteral("Two or more balls have the same value,");
@@ -69,7 +69,7 @@ EntryEditScreen::EntryEditScreen(kit::ScreenHost& host, EntryListScreen& list)
         PlaceTw(ball.Disc(), DiscLefts[i - 1], kDiscTops[i - 1], 900, 900);
         ball.Box()->setFont(Arial(20.25, Bold));
         PlaceTw(ball.Box(), kBoxLefts[i - 1], 4140, 675, 480);
-        ball.SetAccessibleName(kBall.arg(i));
+        ball.SetAccessibleName(kit::BallCaption(i));
     }
     connect(F20num, &BallRow::lostFocus, this, &EntryEditScreen::F20num_LostFocus);
     connect(F20num, &BallRow::enterPressed, this, [this](int i) { F20num_KeyPress(i, KeyEnter); });
@@ -98,7 +98,7 @@ void EntryEditScreen::LoadDaysAndNumbers(const store::EntryRow& entry) {
     for (int i = 1; i <= 6; ++i) {
         kit::BallBox& ball = (*F20num)[i];
         ball.SetKind(NumberKind(mThunderballEntry, i));
-        ball.SetAccessibleName(mThunderballEntry && i == 6 ? kThunderball : kBall.arg(i));
+        ball.SetAccessibleName(mThunderballEntry && i == 6 ? kThunderball : kit::BallCaption(i));
         ball.SetText(lottery::NumberText(entry.balls[size_t(i - 1)]));
         // A main entry's band is that of the text just written.
         ball.PaintAccepted();

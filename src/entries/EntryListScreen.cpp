@@ -45,8 +45,6 @@ const QString kDelete = QStringLiteral("Delete");
 const QString kEntriesName = QStringLiteral("Entries");
 
 const QString kEntryHeader = QStringLiteral("Entry");
-const QString kBallHeaders[6] = {QStringLiteral("Ball 1"), QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),
-                                 QStringLiteral("Ball 4"), QStringLiteral("Ball 5"), QStringLiteral("Ball 6")};
 const QString kThunderHeader = QStringLiteral("Thunder");
 
 const QString kNoUserProfile =
@@ -209,7 +207,7 @@ void EntryListScreen::FillEntryGrid() {
         F13grid->SetCol(c);
         F13grid->SetText(c == 1                                                   ? kEntryHeader
                          : c == 7 && drawType == lottery::ThunderballDrawType ? kThunderHeader
-                                                                              : kBallHeaders[c - 2]);
+                                                                              : kit::BallCaption(c - 1));
     }
 
     // The user's entries of the type, in table order. The grid is given all its rows at once.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/Grid.h"
+#include "kit/Texts.h"
 #include "lottery/BallColours.h"
 #include "lottery/Numbers.h"
 
@@ -10,7 +11,6 @@ namespace generator {
 namespace {
 
 const QString kEntry = QStringLiteral("Entry");
-const QString kBall = QStringLiteral("Ball %1");
 
 constexpr int EntryColumn = 1, FirstBallColumn = 2;
 
@@ -33,7 +33,7 @@ void FillEntryGrid(kit::Grid& grid, const EntryTable& table, int scrollBarWidth)
     grid.SetFixedAlignment(0, kit::Grid::CenterCenter);
 
     Write(grid, 0, EntryColumn, kEntry);
-    for (int j = 1; j <= 6; ++j) Write(grid, 0, FirstBallColumn + j - 1, kBall.arg(j));
+    for (int j = 1; j <= 6; ++j) Write(grid, 0, FirstBallColumn + j - 1, kit::BallCaption(j));
     for (int e = 1; e <= n; ++e) {
         Write(grid, e, EntryColumn, QString::number(e));
         grid.SetCellBackColor(lottery::EntryNumberCellColour);

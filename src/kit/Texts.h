@@ -11,6 +11,9 @@ inline const QString AppTitle = QStringLiteral("Kadrimo 3");
 inline const QString MakerWebSite = QStringLiteral("www.halvane.example");
 inline const QString MakerSupportEmail = QStringLiteral("support@halvane.example");
 
+// The caption of a ball box, a ball disc and a grid column: "Ball 1" to "Ball 6".
+inline QString BallCaption(int ball) { return QStringLiteral("Ball %1").arg(ball); }
+
 // The message of every screen that stores balls when its whole-screen check finds an error: the first line,
 // then the line that names the screen's store button.
 inline const QString ErrorInDataLine1 = QStringLiteral("Error detected in the data that you entered.");
