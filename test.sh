@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kadrimo 3 and runs every test; then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test again.
+# Installs what is missing, refuses unformatted sources, builds Kadrimo 3 and runs every test; then builds
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps
+./scripts/check-format
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -385,9 +385,9 @@ const bool kRegistered = [] {
         bench::DeclareRatio(std::string(c.name) + "_count_vs_sql", Samples(c, "count"), Samples(c, "sql"));
     }
     for (int screen : {23, 24})
-        benchmark::RegisterBenchmark(
-            screen == 23 ? "BM_BallDataFillUntilPainted/main" : "BM_BallDataFillUntilPainted/thunderball",
-            BM_BallDataFillUntilPainted, screen)
+        benchmark::RegisterBenchmark(screen == 23 ? "BM_BallDataFillUntilPainted/main"
+                                                  : "BM_BallDataFillUntilPainted/thunderball",
+                                     BM_BallDataFillUntilPainted, screen)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(25);

@@ -3,12 +3,12 @@
 // same match counts computed by one query of the sqlite3 command on the same files.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QComboBox>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,10 +19,10 @@
 
 #include "BenchSupport.h"
 #include "Ratios.h"
-#include "kit/ReportBox.h"
 #include "app/Startup.h"
-#include "kit/Widgets.h"
 #include "app/frmmain.h"
+#include "kit/ReportBox.h"
+#include "kit/Widgets.h"
 #include "store/DatabaseMaker.h"
 #include "store/Settings.h"
 
@@ -96,14 +96,13 @@ QString MatchCountQuery() {
     for (int i = 1; i <= 6; ++i) anyBall << QStringLiteral("e.Ball%1 = w.x").arg(i);
     QString draw = Data().drawPath;
     draw.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QStringLiteral(
-               "ATTACH '%1' AS d;"
-               "SELECT e.UserId, 1, %2, (%3), e.EntryId FROM entries e, "
-               "(SELECT %4 FROM d.ukmainlist LIMIT 1) w WHERE e.DrawType = 1 AND %5 "
-               "UNION ALL "
-               "SELECT e.UserId, 2, %6, (e.Ball6 = w.x), e.EntryId FROM entries e, "
-               "(SELECT %7 FROM d.ukthunderlist LIMIT 1) w WHERE e.DrawType = 2 AND %5 "
-               "ORDER BY 1, 2, 5;")
+    return QStringLiteral("ATTACH '%1' AS d;"
+                          "SELECT e.UserId, 1, %2, (%3), e.EntryId FROM entries e, "
+                          "(SELECT %4 FROM d.ukmainlist LIMIT 1) w WHERE e.DrawType = 1 AND %5 "
+                          "UNION ALL "
+                          "SELECT e.UserId, 2, %6, (e.Ball6 = w.x), e.EntryId FROM entries e, "
+                          "(SELECT %7 FROM d.ukthunderlist LIMIT 1) w WHERE e.DrawType = 2 AND %5 "
+                          "ORDER BY 1, 2, 5;")
         .arg(draw, pairs(6), anyBall.join(QStringLiteral(" OR ")), drawColumns(6, "Bonus"), playsOnTheDay, pairs(5),
              drawColumns(5, "Thunderball"));
 }

@@ -40,7 +40,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-QString Quoted(QString path) { return QLatin1Char('\'') + path.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
+QString Quoted(QString path) {
+    return QLatin1Char('\'') + path.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
 
 // The data folder, made once: an empty draw history, and the users with their entries, whose keys are then
 // dealt out again so that every user's entries lie spread through the table. A copy of the user file is kept to
@@ -58,7 +60,8 @@ struct ListData {
         std::vector<store::DemoUser> users{{QStringLiteral("Player 1"), 5000, kFirstUserEntries}};
         const int rest = kEntries - kFirstUserEntries, others = kUsers - 1;
         for (int i = 0; i < others; ++i)
-            users.push_back({QStringLiteral("Player %1").arg(i + 2), 1000, rest / others + (i < rest % others ? 1 : 0)});
+            users.push_back(
+                {QStringLiteral("Player %1").arg(i + 2), 1000, rest / others + (i < rest % others ? 1 : 0)});
         store::AddUsersWithEntries(user, users);
         // 20011 is a prime above the largest key, so the keys times 7919 modulo it are all different.
         const QString deal = QStringLiteral(
@@ -195,8 +198,8 @@ void BM_EntryListDelete100Rows(benchmark::State& state) {
         bench::RecordSeconds(kDeleteSamples, SecondsSince(start));
 
         state.PauseTiming();
-        const bool deleted = program.ListedRows() == before - kDeleted &&
-                             program.mm.EntriesRs->RecordCount() == kEntries - kDeleted;
+        const bool deleted =
+            program.ListedRows() == before - kDeleted && program.mm.EntriesRs->RecordCount() == kEntries - kDeleted;
         // The deleted entries back in the file, and the list as it was.
         const bool back = Data().PutBack();
         program.mm.EntriesRs->Requery();

@@ -30,9 +30,9 @@ void BM_OpenAndWalkAllRecordSets(benchmark::State& state) {
             state.SkipWithError("the databases did not open");
             break;
         }
-        for (store::Recordset* rs : {mm.UkMainRs.get(), mm.UkThunderRs.get(), mm.UkMainListRs.get(),
-                                     mm.UkThunderListRs.get(), mm.LinksRs.get(), mm.UsersRs.get(),
-                                     mm.EntriesRs.get()}) {
+        for (store::Recordset* rs :
+             {mm.UkMainRs.get(), mm.UkThunderRs.get(), mm.UkMainListRs.get(), mm.UkThunderListRs.get(),
+              mm.LinksRs.get(), mm.UsersRs.get(), mm.EntriesRs.get()}) {
             if (rs->IsBOF() && rs->IsEOF()) continue;
             for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
                 benchmark::DoNotOptimize(rs->Fields(1));

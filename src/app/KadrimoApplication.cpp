@@ -3,8 +3,8 @@
 #include <QtDebug>
 #include <exception>
 
-#include "kit/MessageBox.h"
 #include "app/Pictures.h"
+#include "kit/MessageBox.h"
 #include "kit/Texts.h"
 #include "store/ModMain.h"
 #include "store/StoreError.h"

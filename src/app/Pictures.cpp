@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "lottery/BallColours.h"
 #include "kit/Fonts.h"
+#include "lottery/BallColours.h"
 
 namespace app {
 

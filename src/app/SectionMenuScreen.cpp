@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/frmmain.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
-#include "app/frmmain.h"
 
 namespace app {
 
@@ -13,9 +13,9 @@ using namespace kit;
 namespace {
 
 struct MenuLabel {
-    int index;   // element of the label array lab
+    int index;  // element of the label array lab
     int top;
-    bool option; // an option title; otherwise a description
+    bool option;  // an option title; otherwise a description
     const char* text;
     int width = 4860;  // of a description
 };
@@ -28,7 +28,9 @@ struct Menu {
 
 const Menu& MenuOf(int section) {
     static const Menu menus[5] = {
-        {"Add Draw to Records", 1125, 4425,
+        {"Add Draw to Records",
+         1125,
+         4425,
          {{2, 1275, false, "This is where you can add draws, as they are drawn, to the draw records database."},
           {0, 2445, true, "Add Main Draw"},
           {3, 2820, false,
@@ -38,7 +40,9 @@ const Menu& MenuOf(int section) {
           {4, 4245, false,
            "Add a thunderball lottery draw to the draw records database by entering the date and the balls "
            "drawn."}}},
-        {"Draw Records", 1875, 2925,
+        {"Draw Records",
+         1875,
+         2925,
          {{7, 1275, false,
            "This is where you can view, edit or delete every draw from the main or thunderball draw records.", 4935},
           {9, 2175, true, "View Latest Draw"},
@@ -49,7 +53,9 @@ const Menu& MenuOf(int section) {
           {25, 4815, false,
            "See a list of every draw result from the main and thunderball draw, then view in detail, edit or "
            "delete any draw."}}},
-        {"Your Entries", 2025, 2625,
+        {"Your Entries",
+         2025,
+         2625,
          {{12, 1275, false, "This is where you store user profiles and lottery entries for those users."},
           {14, 1920, true, "User Details"},
           {11, 2265, false, "Add, edit or delete user names and spending limits."},
@@ -57,11 +63,12 @@ const Menu& MenuOf(int section) {
           {10, 3225, false,
            "Enter a new lottery entry, specify which draw and draw day, then store it under a users name.", 4980},
           {15, 3870, true, "View or Edit Entries"},
-          {20, 4230, false,
-           "See a list of entries stored by any user, then view in detail, edit or delete any entry."},
+          {20, 4230, false, "See a list of entries stored by any user, then view in detail, edit or delete any entry."},
           {21, 4890, true, "Check Your Entries"},
           {22, 5235, false, "Check all entries against any draw to see if you've won."}}},
-        {"Entry Generator", 1665, 3345,
+        {"Entry Generator",
+         1665,
+         3345,
          {{17, 1275, false,
            "This is where you can specify a user, a build method, how many lines you want or your favorite "
            "numbers, and your entries will be generated for you."},
@@ -69,7 +76,9 @@ const Menu& MenuOf(int section) {
           {16, 3255, false,
            "Use any of a  number of different build methods to create entries and then store them under any "
            "user."}}},
-        {"Draw Analysis", 1860, 2955,
+        {"Draw Analysis",
+         1860,
+         2955,
          {{28, 1275, false,
            "This is where you can see how often certain numbers, colours or lottery machines etc.  get drawn or "
            "how long since it was drawn."},
@@ -89,8 +98,8 @@ constexpr int kWidestLabel = 6615 - kLabelLeft - 60;
 
 SectionMenuScreen::SectionMenuScreen(frmmain& main, int section) : ScreenPanel(&main, section) {
     const Menu& menu = MenuOf(section);
-    MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(section), QString::fromUtf8(menu.title),
-              menu.titleLeft, 480, menu.titleWidth, 510, Arial(21.75, Bold), Qt::AlignHCenter);
+    MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(section), QString::fromUtf8(menu.title), menu.titleLeft, 480,
+              menu.titleWidth, 510, Arial(21.75, Bold), Qt::AlignHCenter);
 
     std::vector<int> branchHeights;
     for (size_t n = 0; n < menu.labels.size(); ++n) {

@@ -1,10 +1,10 @@
 #include "app/StartScreen.h"
 
+#include "app/Pictures.h"
+#include "app/frmmain.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
-#include "app/Pictures.h"
 #include "kit/Twips.h"
-#include "app/frmmain.h"
 
 namespace app {
 
@@ -20,15 +20,15 @@ StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     banner->setAccessibleName(QStringLiteral("Kadrimo 3"));
 
     MakeWrappedLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
-                             "Kadrimo logo above the buttons to return to this page."),
-              405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);
+                     QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
+                                    "Kadrimo logo above the buttons to return to this page."),
+                     405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);
 
     const QFont font = Arial(9.75, Bold);
     auto* links = MakeButton(this, QStringLiteral("F0links"), QStringLiteral("Internet Links"), 105, 5730, 2085, 405,
                              ButtonColour, font);
-    auto* advanced = MakeButton(this, QStringLiteral("advanced"), QStringLiteral("Advanced Options"), 2257, 5730,
-                                2085, 405, ButtonColour, font);
+    auto* advanced = MakeButton(this, QStringLiteral("advanced"), QStringLiteral("Advanced Options"), 2257, 5730, 2085,
+                                405, ButtonColour, font);
     auto* about = MakeButton(this, QStringLiteral("about"), QStringLiteral("About..."), 4410, 5730, 2085, 405,
                              ButtonColour, font);
     connect(links, &QPushButton::clicked, &main, &frmmain::F0links_Click);

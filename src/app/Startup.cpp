@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "kit/MessageBox.h"
 #include "app/ProgramEnd.h"
-#include "kit/Texts.h"
 #include "app/frmmain.h"
 #include "app/frmsplash.h"
+#include "kit/MessageBox.h"
+#include "kit/Texts.h"
 
 namespace app {
 

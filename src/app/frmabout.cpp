@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "kit/Colours.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "kit/Dialogs.h"
 
 namespace app {
 

@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QtDebug>
 
+#include "app/Startup.h"
 #include "kit/Colours.h"
 #include "kit/CommandButton.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
-#include "app/Startup.h"
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "kit/Dialogs.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 
@@ -61,8 +61,7 @@ QString FileNameOf(DatabaseKind kind) {
 }  // namespace
 
 frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mm(mm) {
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), mm(mm) {
     setObjectName(QStringLiteral("frmadvanced"));
     setWindowTitle(kTitle);
     kit::PrepareDialog(this, 5160, 4005);
@@ -84,14 +83,14 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
     Label[1] = MakeLabel(this, QStringLiteral("Label(1)"), QStringLiteral("Draw Records"), 615, 720, 0, 0, font);
     Label[2] = MakeLabel(this, QStringLiteral("Label(2)"), QStringLiteral("User Entries"), 3345, 720, 0, 0, font);
 
-    importdraw = Button(this, QStringLiteral("importdraw"), QStringLiteral("Import Updated Draw Database"), 420,
-                        1260, 1710, 675, font);
-    exportdraw = Button(this, QStringLiteral("exportdraw"), QStringLiteral("Backup Draw Database"), 420, 2235, 1710,
-                        675, font);
+    importdraw = Button(this, QStringLiteral("importdraw"), QStringLiteral("Import Updated Draw Database"), 420, 1260,
+                        1710, 675, font);
+    exportdraw =
+        Button(this, QStringLiteral("exportdraw"), QStringLiteral("Backup Draw Database"), 420, 2235, 1710, 675, font);
     importuser = Button(this, QStringLiteral("importuser"), QStringLiteral("Import User Entry Database"), 3060, 1260,
                         1710, 675, font);
-    exportuser = Button(this, QStringLiteral("exportuser"), QStringLiteral("Backup User Entry Database"), 3030,
-                        2235, 1710, 675, font);
+    exportuser = Button(this, QStringLiteral("exportuser"), QStringLiteral("Backup User Entry Database"), 3030, 2235,
+                        1710, 675, font);
     back = Button(this, QStringLiteral("back"), QStringLiteral("BACK"), 1935, 3390, 1290, 465, Arial(14.25, Bold));
 
     setTabOrder(importdraw, exportdraw);
@@ -163,15 +162,11 @@ void frmadvanced::Import(DatabaseKind kind) {
     } catch (const store::ImportError& e) {
         qWarning().noquote() << "import refused:" << e.Message();
         switch (e.Fault()) {
-            case store::ImportFault::Unreadable:
-                failure = kImportUnreadable;
-                break;
+            case store::ImportFault::Unreadable: failure = kImportUnreadable; break;
             case store::ImportFault::NotOfKind:
                 failure = kind == DatabaseKind::Draw ? kImportNotDraw : kImportNotUser;
                 break;
-            case store::ImportFault::NotStored:
-                failure = kImportNotStored;
-                break;
+            case store::ImportFault::NotStored: failure = kImportNotStored; break;
         }
     } catch (const store::StoreError& e) {
         qWarning().noquote() << "import failed:" << e.Message();

@@ -16,8 +16,6 @@ class Shape;
 
 namespace app {
 
-
-
 // "Advanced Options": backs up either database file to a file of the user's choice and replaces either one by a
 // chosen file. Both databases are closed around the work and opened again with OpenDatabases afterwards; a
 // backup or import that is refused or fails says so and leaves the live files as they were.

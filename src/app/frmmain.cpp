@@ -7,24 +7,24 @@
 #include <QStyle>
 #include <QtDebug>
 
-#include "kit/Colours.h"
-#include "kit/Dialogs.h"
-#include "kit/Fonts.h"
-#include "kit/MessageBox.h"
-#include "app/ProgramEnd.h"
+#include "analysis/AnalysisScreens.h"
 #include "app/Pictures.h"
+#include "app/ProgramEnd.h"
 #include "app/SectionMenuScreen.h"
 #include "app/StartScreen.h"
-#include "kit/Texts.h"
-#include "kit/Twips.h"
-#include "kit/Widgets.h"
 #include "app/frmabout.h"
 #include "app/frmadvanced.h"
-#include "analysis/AnalysisScreens.h"
 #include "draws/DrawScreens.h"
 #include "draws/LinksScreen.h"
 #include "entries/EntryScreens.h"
 #include "generator/GeneratorScreens.h"
+#include "kit/Colours.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
+#include "kit/MessageBox.h"
+#include "kit/Texts.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "store/DatabaseFiles.h"
 #include "store/StoreError.h"
 
@@ -46,9 +46,13 @@ struct Suboption {
 // The sub-options of each section: their Top, caption and screen; sections 1 to 5.
 const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
     {{{1920, "Add Main Draw", 6}, {2290, "Add Thunderball Draw", 7}, {0, nullptr, 0}, {0, nullptr, 0}}},
-    {{{2400, "View Latest Draw", 8}, {2760, "View Any Single Draw", 9}, {3120, "View or Edit All Draws", 10},
+    {{{2400, "View Latest Draw", 8},
+      {2760, "View Any Single Draw", 9},
+      {3120, "View or Edit All Draws", 10},
       {0, nullptr, 0}}},
-    {{{2880, "User Details", 11}, {3240, "Add New Entries", 18}, {3600, "View or Edit Entries", 13},
+    {{{2880, "User Details", 11},
+      {3240, "Add New Entries", 18},
+      {3600, "View or Edit Entries", 13},
       {3960, "Check Your Entries", 12}}},
     {{{3360, "Main Draw", 26}, {0, nullptr, 0}, {0, nullptr, 0}, {0, nullptr, 0}}},
     {{{3840, "Main Draw", 21}, {4200, "Thunderball Draw", 22}, {0, nullptr, 0}, {0, nullptr, 0}}},
@@ -91,8 +95,8 @@ void frmmain::BuildNavigationColumn() {
     for (int k = 0; k < 5; ++k) {
         const QString name = QString::fromLatin1(kSectionNames[k]);
         mButtons[size_t(k)] = MakePictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
-                                            SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
-                                            1440 + 480 * k, 2055, 375);
+                                                SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
+                                                1440 + 480 * k, 2055, 375);
         connect(mButtons[size_t(k)], &QPushButton::clicked, this, [this, k]() { ChooseSection(k + 1); });
     }
 
@@ -116,7 +120,7 @@ void frmmain::BuildNavigationColumn() {
     mOptionmark->hide();
 
     auto* exit = MakePictureButton(mLeftframe, QStringLiteral("Exit"), ExitButtonPicture(QSize(Tw(375), Tw(375))),
-                               QStringLiteral("Exit"), 240, 5640, 375, 375);
+                                   QStringLiteral("Exit"), 240, 5640, 375, 375);
     connect(exit, &QPushButton::clicked, this, &frmmain::Exit_Click);
 }
 
@@ -218,16 +222,19 @@ void frmmain::Suboption4_Click() { SuboptionClick(4); }
 
 void frmmain::lab_Click(int index) {
     switch (index) {
-        case 0: case 9: case 14: case 19: case 24:
-            return Suboption1_Click();
-        case 1: case 8: case 13: case 23:
-            return Suboption2_Click();
-        case 15: case 26:
-            return Suboption3_Click();
-        case 21:
-            return Suboption4_Click();
-        default:
-            return;  // descriptions do nothing
+        case 0:
+        case 9:
+        case 14:
+        case 19:
+        case 24: return Suboption1_Click();
+        case 1:
+        case 8:
+        case 13:
+        case 23: return Suboption2_Click();
+        case 15:
+        case 26: return Suboption3_Click();
+        case 21: return Suboption4_Click();
+        default: return;  // descriptions do nothing
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
+#include "app/Pictures.h"
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
-#include "app/Pictures.h"
 #include "kit/Twips.h"
 
 namespace app {

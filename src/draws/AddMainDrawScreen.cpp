@@ -91,10 +91,8 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
     F6Mmachine = makeList(QStringLiteral("F6Mmachine"), kMachine, 600, 2295);
     F6Mballset = makeList(QStringLiteral("F6Mballset"), kSetOfBalls, 3720, 975);
 
-    F6Store = MakeButton(this, QStringLiteral("F6Store"), kStore, 960, 5400, 1935, 495, ButtonColour,
-                         Arial(12, Bold));
-    F6Reset = MakeButton(this, QStringLiteral("F6Reset"), kReset, 3480, 5400, 2055, 495, ButtonColour,
-                         Arial(12, Bold));
+    F6Store = MakeButton(this, QStringLiteral("F6Store"), kStore, 960, 5400, 1935, 495, ButtonColour, Arial(12, Bold));
+    F6Reset = MakeButton(this, QStringLiteral("F6Reset"), kReset, 3480, 5400, 2055, 495, ButtonColour, Arial(12, Bold));
     connect(F6Store, &QPushButton::clicked, this, &AddMainDrawScreen::F6Store_Click);
     connect(F6Reset, &QPushButton::clicked, this, &AddMainDrawScreen::F6Reset_Click);
 

@@ -40,7 +40,7 @@ private:
     QFrame* F7FThunder = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, 6> F7Tlabel{};  // element 1 is the label named F7Tabel(1)
-    kit::BallRow* F7TBall1 = nullptr;  // the boxes F7TBall1(i) on their discs F7TBall(i)
+    kit::BallRow* F7TBall1 = nullptr;   // the boxes F7TBall1(i) on their discs F7TBall(i)
     QPushButton* F7Store = nullptr;
     QPushButton* F7Reset = nullptr;
 };

@@ -13,11 +13,10 @@ void StyleDrawList(QComboBox* list, const QFont& font) {
     pal.setColor(QPalette::PlaceholderText, Qt::black);
     list->setPalette(pal);
     // The style would lighten the face of a list drawn from the palette; the sheet keeps it light blue.
-    list->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: rgb(156,173,231); color: black; "
-                       "border: 1px solid rgb(96,96,96); padding-left: 3px; }"
-                       "QComboBox QAbstractItemView { background-color: rgb(156,173,231); "
-                       "color: black; }"));
+    list->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(156,173,231); color: black; "
+                                       "border: 1px solid rgb(96,96,96); padding-left: 3px; }"
+                                       "QComboBox QAbstractItemView { background-color: rgb(156,173,231); "
+                                       "color: black; }"));
 }
 
 StoredChoiceList::StoredChoiceList(QWidget* parent) : QComboBox(parent) {}

@@ -17,10 +17,10 @@ std::vector<kit::ScreenPanel*> MakeDrawScreens(kit::ScreenHost& host) {
     std::vector<kit::ScreenPanel*> screens{new AddMainDrawScreen(host), new AddThunderballDrawScreen(host),
                                            new LatestDrawScreen(host), new SingleDrawScreen(host)};
     auto* drawList = new DrawListScreen(host);
-    screens.insert(screens.end(), {drawList, new MainDrawViewScreen(host, *drawList),
-                                   new ThunderballDrawViewScreen(host, *drawList),
-                                   new MainDrawEditScreen(host, *drawList),
-                                   new ThunderballDrawEditScreen(host, *drawList), new LinksScreen(host)});
+    screens.insert(screens.end(),
+                   {drawList, new MainDrawViewScreen(host, *drawList), new ThunderballDrawViewScreen(host, *drawList),
+                    new MainDrawEditScreen(host, *drawList), new ThunderballDrawEditScreen(host, *drawList),
+                    new LinksScreen(host)});
     return screens;
 }
 

@@ -62,9 +62,8 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
 
     const QFont captionFont = Arial(9.75, Bold);
     for (int k = 1; k <= 6; ++k)
-        F16entrylabel[size_t(k)] =
-            MakeLabel(this, QStringLiteral("F16entrylabel(%1)").arg(k), kit::BallCaption(k),
-                      kBallLabelLeft[size_t(k - 1)], 2130, 0, 0, captionFont);
+        F16entrylabel[size_t(k)] = MakeLabel(this, QStringLiteral("F16entrylabel(%1)").arg(k), kit::BallCaption(k),
+                                             kBallLabelLeft[size_t(k - 1)], 2130, 0, 0, captionFont);
     F16entrylabel[7] = MakeLabel(this, QStringLiteral("F16entrylabel(7)"), kBonus, 5625, 2130, 0, 0, captionFont);
     F16entrylabel[8] = MakeLabel(this, QStringLiteral("F16entrylabel(8)"), kMachine, 1575, 3930, 0, 0, captionFont);
     F16entrylabel[9] = MakeLabel(this, QStringLiteral("F16entrylabel(9)"), kSetOfBalls, 4155, 3930, 0, 0, captionFont);

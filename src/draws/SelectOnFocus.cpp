@@ -25,8 +25,7 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event) {
                 static_cast<QLineEdit*>(watched)->selectAll();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }

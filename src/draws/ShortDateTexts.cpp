@@ -62,27 +62,13 @@ QString ShortDateTexts::Text(const QDate& date) const {
     text.reserve(12);
     for (const Token& p : mTokens) {
         switch (p.field) {
-            case Field::Literal:
-                text += p.literal;
-                break;
-            case Field::Day:
-                AppendNumber(text, day, 1);
-                break;
-            case Field::Day2:
-                AppendNumber(text, day, 2);
-                break;
-            case Field::Month:
-                AppendNumber(text, month, 1);
-                break;
-            case Field::Month2:
-                AppendNumber(text, month, 2);
-                break;
-            case Field::Year2:
-                AppendNumber(text, year % 100, 2);
-                break;
-            case Field::Year4:
-                AppendNumber(text, year, 4);
-                break;
+            case Field::Literal: text += p.literal; break;
+            case Field::Day: AppendNumber(text, day, 1); break;
+            case Field::Day2: AppendNumber(text, day, 2); break;
+            case Field::Month: AppendNumber(text, month, 1); break;
+            case Field::Month2: AppendNumber(text, month, 2); break;
+            case Field::Year2: AppendNumber(text, year % 100, 2); break;
+            case Field::Year4: AppendNumber(text, year, 4); break;
         }
     }
     return text;

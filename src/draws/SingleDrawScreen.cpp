@@ -99,9 +99,10 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
                                Arial(14.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(F9Tlabelmain, kDarkBlue);
     for (int i = 0; i < 6; ++i)
-        F9Tlabel[size_t(i)] = PlacedLabel(F9Tframe, QStringLiteral("F9Tlabel(%1)").arg(i),
-                                          i == 0 ? kThunderball : kit::BallCaption(i), kThunderLabelLeft[size_t(i)], 600,
-                                          i == 0 ? 990 : 420, 210, Arial(8.25, Bold), Qt::AlignLeft | Qt::AlignTop);
+        F9Tlabel[size_t(i)] =
+            PlacedLabel(F9Tframe, QStringLiteral("F9Tlabel(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
+                        kThunderLabelLeft[size_t(i)], 600, i == 0 ? 990 : 420, 210, Arial(8.25, Bold),
+                        Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < 6; ++i) {
         ShownBall& ball = F9Tball[size_t(i)];
         ball = ShownBall(F9Tframe, QStringLiteral("F9Tball(%1)").arg(i), QStringLiteral("F9Tballnum(%1)").arg(i),

@@ -65,9 +65,9 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
 
     const QFont captionFont = Arial(9.75, Bold);
     for (int i = 0; i < kBoxes; ++i)
-        F17entrylabel[size_t(i)] = PlacedLabel(
-            this, QStringLiteral("F17entrylabel(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
-            kLabelLeft[size_t(i)], 2610, i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
+        F17entrylabel[size_t(i)] = PlacedLabel(this, QStringLiteral("F17entrylabel(%1)").arg(i),
+                                               i == 0 ? kThunderball : kit::BallCaption(i), kLabelLeft[size_t(i)], 2610,
+                                               i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
 
     mSelectOnFocus = new SelectOnFocus(this);
     F17number = new BallRow(this, FixedLookBalls());

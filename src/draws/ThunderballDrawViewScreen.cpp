@@ -39,9 +39,9 @@ ThunderballDrawViewScreen::ThunderballDrawViewScreen(kit::ScreenHost& host, Draw
         PlacedLabel(this, QStringLiteral("labeltitle(13)"), kTitle, 255, 195, 6105, 450, Arial(18, Bold), centred);
     F15date = PlacedLabel(this, QStringLiteral("F15date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 6; ++i) {
-        F15label[size_t(i)] = PlacedLabel(
-            this, QStringLiteral("F15label(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
-            kLabelLeft[size_t(i)], kLabelTop[size_t(i)], i == 0 ? 1170 : 630, 240, Arial(9.75, Bold), centred);
+        F15label[size_t(i)] = PlacedLabel(this, QStringLiteral("F15label(%1)").arg(i),
+                                          i == 0 ? kThunderball : kit::BallCaption(i), kLabelLeft[size_t(i)],
+                                          kLabelTop[size_t(i)], i == 0 ? 1170 : 630, 240, Arial(9.75, Bold), centred);
         ShownBall& ball = F15ball[size_t(i)];
         ball = ShownBall(this, QStringLiteral("F15ball(%1)").arg(i), QStringLiteral("F15number(%1)").arg(i),
                          kDiscLeft[size_t(i)], kDiscTop[size_t(i)], 900, kNumberLeft[size_t(i)], kNumberTop[size_t(i)],

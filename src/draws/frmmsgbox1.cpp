@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "draws/DrawStore.h"
 #include "kit/Colours.h"
 #include "kit/CommandButton.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "kit/Dialogs.h"
-#include "draws/DrawStore.h"
 #include "store/ModMain.h"
 
 namespace {
@@ -24,8 +24,8 @@ const QString kOverwriteExistingDraw = QStringLiteral("Overwrite Existing Draw")
 const QString kCancel = QStringLiteral("Cancel");
 
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    QPushButton* b = kit::MakeButton(parent, name, caption, left, 1080, 1335, 615, kit::ButtonColour,
-                                     kit::Arial(8.25, kit::Bold));
+    QPushButton* b =
+        kit::MakeButton(parent, name, caption, left, 1080, 1335, 615, kit::ButtonColour, kit::Arial(8.25, kit::Bold));
     // "Overwrite Existing Draw" takes two lines.
     qobject_cast<kit::CommandButton*>(b)->SetWrapCaption(true);
     return b;

@@ -182,7 +182,8 @@ void AddEntryScreen::SetupAddEntryScreen() {
         ShowMessage(kit::NoUserProfile);
         return;
     }
-    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext()) F18user->addItem(users.Fields(UserCol::UserName).toString());
+    for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
+        F18user->addItem(users.Fields(UserCol::UserName).toString());
     F18user->setCurrentIndex(0);
     F18user_Click();
 

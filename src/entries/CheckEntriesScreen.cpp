@@ -6,12 +6,12 @@
 #include "kit/Colours.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
-#include "lottery/Lottery.h"
 #include "kit/MessageBox.h"
-#include "lottery/Numbers.h"
 #include "kit/ReportBox.h"
-#include "kit/Twips.h"
 #include "kit/ScreenHost.h"
+#include "kit/Twips.h"
+#include "lottery/Lottery.h"
+#include "lottery/Numbers.h"
 #include "store/ModMain.h"
 #include "store/Recordset.h"
 #include "store/Rows.h"
@@ -55,36 +55,50 @@ const QString kNoExtra = QStringLiteral(". ");
 
 // What tells a main-draw section of the report from a Thunderball section.
 struct CheckDrawKind {
-    const char* find;             // the kind FindCheckDraw takes
-    int drawType;                 // DrawType of the entries listed
-    int mainBalls;                // balls compared in pairs: entry and draw Ball1 onwards
-    int extraDrawColumn;          // the draw's bonus or thunderball
-    bool extraFromAnyBall;        // the bonus may be any of the entry's six balls; the thunderball is Ball6
+    const char* find;       // the kind FindCheckDraw takes
+    int drawType;           // DrawType of the entries listed
+    int mainBalls;          // balls compared in pairs: entry and draw Ball1 onwards
+    int extraDrawColumn;    // the draw's bonus or thunderball
+    bool extraFromAnyBall;  // the bonus may be any of the entry's six balls; the thunderball is Ball6
     QString noDraw, heading, noEntries;
     QString noMatch, oneMatch, matchesLead;  // result texts
-    QString extra;                // suffix when the bonus or thunderball is held
-    bool extraWinsSmallMatches;   // 1 or 2 matches with the thunderball win
+    QString extra;                           // suffix when the bonus or thunderball is held
+    bool extraWinsSmallMatches;              // 1 or 2 matches with the thunderball win
 };
 
 namespace {
 
 const CheckDrawKind* MainKind() {
-    static const CheckDrawKind kind{
-        "m", lottery::MainDrawType, lottery::MainDrawBalls, store::MainCol::Bonus, true,
-        QStringLiteral("  No main draw on this date."), QStringLiteral("  Draw type: Main ("),
-        QStringLiteral("    No main entries on this date."),
-        QStringLiteral("  0 main balls"), QStringLiteral("  1 main ball"), QStringLiteral(" "),
-        QStringLiteral(" + bonus. "), false};
+    static const CheckDrawKind kind{"m",
+                                    lottery::MainDrawType,
+                                    lottery::MainDrawBalls,
+                                    store::MainCol::Bonus,
+                                    true,
+                                    QStringLiteral("  No main draw on this date."),
+                                    QStringLiteral("  Draw type: Main ("),
+                                    QStringLiteral("    No main entries on this date."),
+                                    QStringLiteral("  0 main balls"),
+                                    QStringLiteral("  1 main ball"),
+                                    QStringLiteral(" "),
+                                    QStringLiteral(" + bonus. "),
+                                    false};
     return &kind;
 }
 
 const CheckDrawKind* ThunderballKind() {
-    static const CheckDrawKind kind{
-        "t", lottery::ThunderballDrawType, lottery::ThunderballDrawBalls, store::ThunderCol::Thunderball, false,
-        QStringLiteral("  No thunderball draw on this date."), QStringLiteral("  Draw type: Thunderball ("),
-        QStringLiteral("    No thunderball entries on this date."),
-        QStringLiteral("    0 main balls"), QStringLiteral("    1 main ball"), QStringLiteral("   "),
-        QStringLiteral(" + thunderball. "), true};
+    static const CheckDrawKind kind{"t",
+                                    lottery::ThunderballDrawType,
+                                    lottery::ThunderballDrawBalls,
+                                    store::ThunderCol::Thunderball,
+                                    false,
+                                    QStringLiteral("  No thunderball draw on this date."),
+                                    QStringLiteral("  Draw type: Thunderball ("),
+                                    QStringLiteral("    No thunderball entries on this date."),
+                                    QStringLiteral("    0 main balls"),
+                                    QStringLiteral("    1 main ball"),
+                                    QStringLiteral("   "),
+                                    QStringLiteral(" + thunderball. "),
+                                    true};
     return &kind;
 }
 
@@ -116,8 +130,8 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
         return frame;
     };
     // The option captions are plain, so that the longest of them fits its box beside the mark.
-    auto makeOption = [](QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                         int width, int height) {
+    auto makeOption = [](QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height) {
         auto* option = new QRadioButton(caption, parent);
         option->setObjectName(name);
         option->setFont(Arial(9.75));
@@ -161,8 +175,8 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
     F12text->setAccessibleName(kReportName);
     PlaceTw(F12text, 2685, 1065, 3840, 4410);
 
-    QWidget* order[] = {F12user,       F12typeb, F12typet, F12typem, F12dateselect, F12datelatest,
-                        F12cal,        F12check, F12clear, F12print, F12text};
+    QWidget* order[] = {F12user, F12typeb, F12typet, F12typem, F12dateselect, F12datelatest,
+                        F12cal,  F12check, F12clear, F12print, F12text};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // The user list, the draw-type options and the date picker have no handlers: they are read by Check Now.
@@ -250,7 +264,8 @@ void CheckEntriesScreen::ReadEntries() {
     store::Recordset& entries = *mHost.Mm().EntriesRs;
     mEntries.clear();
     mEntries.reserve(size_t(entries.RecordCount()));
-    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) mEntries.push_back(store::EntryRow::Current(entries));
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
+        mEntries.push_back(store::EntryRow::Current(entries));
 }
 
 void CheckEntriesScreen::CheckAllUsers() {

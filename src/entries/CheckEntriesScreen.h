@@ -16,7 +16,6 @@ class ScreenHost;
 struct FormVariables;
 }  // namespace kit
 
-
 namespace entries {
 
 struct CheckDrawKind;

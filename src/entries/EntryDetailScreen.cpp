@@ -30,8 +30,8 @@ EntryDetailScreen::EntryDetailScreen(kit::ScreenHost& host, const Layout& layout
     const QString prefix = QString::fromLatin1(layout.prefix);
     const QFont caption = Arial(9.75, Bold);
 
-    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(layout.titleIndex), kTitle, 1950,
-                           layout.titleTop, 2865, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
+    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(layout.titleIndex), kTitle, 1950, layout.titleTop,
+                           2865, 330, Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
 
     // The read-only boxes lie in the panel's colour and are skipped by the Tab key.
     auto readOnlyBox = [&](const QString& name, int left, int top, const QString& accessible) {
@@ -54,8 +54,8 @@ EntryDetailScreen::EntryDetailScreen(kit::ScreenHost& host, const Layout& layout
     mDayShape->setObjectName(QString::fromLatin1(layout.dayShape));
     PlaceTw(mDayShape, 4365, 1035, 1650, 2445);
 
-    mThunderlabel = MakeLabel(this, prefix + QStringLiteral("thunderlabel"), kThunderball, 5445,
-                              layout.thunderlabelTop, 1035, 225, Arial(9, Bold));
+    mThunderlabel = MakeLabel(this, prefix + QStringLiteral("thunderlabel"), kThunderball, 5445, layout.thunderlabelTop,
+                              1035, 225, Arial(9, Bold));
     mThunderlabel->hide();
 }
 

@@ -28,11 +28,11 @@ public:
     // Where the two screens place their shared controls.
     struct Layout {
         int screen;
-        const char* prefix;     // "F19" or "F20"
-        int titleIndex;         // labeltitle(n)
+        const char* prefix;  // "F19" or "F20"
+        int titleIndex;      // labeltitle(n)
         int titleTop;
         int userTop;
-        const char* dayShape;   // the outline's name
+        const char* dayShape;  // the outline's name
         int thunderlabelTop;
     };
 

@@ -164,13 +164,9 @@ bool EntryEditScreen::StoreChanges() {
 
 void EntryEditScreen::F20back_Click() {
     switch (ShowMessage(kSaveQuestion, MsgButtons::YesNoCancel)) {
-        case MsgAnswer::Cancel:
-            return;
-        case MsgAnswer::Yes:
-            StoreChanges();
-            return;
-        default:
-            Close();
+        case MsgAnswer::Cancel: return;
+        case MsgAnswer::Yes: StoreChanges(); return;
+        default: Close();
     }
 }
 

@@ -47,8 +47,7 @@ const QString kEntriesName = QStringLiteral("Entries");
 const QString kEntryHeader = QStringLiteral("Entry");
 const QString kThunderHeader = QStringLiteral("Thunder");
 
-const QString kNoUserProfile =
-    QStringLiteral("You cannot view or edit entries until you have created a user profile.");
+const QString kNoUserProfile = QStringLiteral("You cannot view or edit entries until you have created a user profile.");
 const QString kDeleteOne1 = QStringLiteral("Are you sure you want");
 const QString kDeleteOne2 = QStringLiteral("to delete this entry?");
 const QString kDeleteMany1 = QStringLiteral("Are you sure you want to");
@@ -59,8 +58,7 @@ const QString kUnexpected1 = QStringLiteral("An unexpected error has occured,");
 const QString kUnexpected2 = QStringLiteral("please try again.");
 
 // The program's own message for a delete the database refused.
-const QString kEntriesNotDeleted =
-    QStringLiteral("The entries could not be deleted, so every entry has been kept.");
+const QString kEntriesNotDeleted = QStringLiteral("The entries could not be deleted, so every entry has been kept.");
 
 constexpr int GridColumns = 8;
 constexpr int CentreCentre = 4;
@@ -205,7 +203,7 @@ void EntryListScreen::FillEntryGrid() {
     F13grid->SetRow(0);
     for (int c = 1; c < GridColumns; ++c) {
         F13grid->SetCol(c);
-        F13grid->SetText(c == 1                                                   ? kEntryHeader
+        F13grid->SetText(c == 1                                               ? kEntryHeader
                          : c == 7 && drawType == lottery::ThunderballDrawType ? kThunderHeader
                                                                               : kit::BallCaption(c - 1));
     }
@@ -245,7 +243,8 @@ void EntryListScreen::F13delete_Click() {
     if (F13grid->isHidden()) return;
     store::ModMain& mm = mHost.Mm();
     const int row = F13grid->Row(), rowSel = F13grid->RowSel();
-    const QString question = row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kDeleteMany1 + mm.CrLf + kDeleteMany2;
+    const QString question =
+        row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kDeleteMany1 + mm.CrLf + kDeleteMany2;
     if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::No) {
         ShowMessage(kit::DeleteAborted);
         return;

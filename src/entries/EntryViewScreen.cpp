@@ -30,8 +30,9 @@ EntryViewScreen::EntryViewScreen(kit::ScreenHost& host)
     : EntryDetailScreen(host, Layout{ScreenNumber, "F19", 17, 195, 1425, "F19shape", 3885}) {
     using namespace kit;
     for (int d = 0; d < 7; ++d)
-        F19day[size_t(d)] = MakeLabel(this, QStringLiteral("F19day(%1)").arg(d), QLatin1String(lottery::WeekdayNames[size_t(d)]),
-                                      4650, kDayTops[d], 1065, 240, Arial(9.75), Qt::AlignHCenter | Qt::AlignTop);
+        F19day[size_t(d)] =
+            MakeLabel(this, QStringLiteral("F19day(%1)").arg(d), QLatin1String(lottery::WeekdayNames[size_t(d)]), 4650,
+                      kDayTops[d], 1065, 240, Arial(9.75), Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 1; i <= 6; ++i) {
         auto* disc = new kit::Shape(kit::Shape::Circle, this);
         disc->setObjectName(QStringLiteral("F19ball(%1)").arg(i));
@@ -48,7 +49,8 @@ EntryViewScreen::EntryViewScreen(kit::ScreenHost& host)
 QWidget* EntryViewScreen::FirstInTabOrder() const { return F19back; }
 
 void EntryViewScreen::LoadDaysAndNumbers(const store::EntryRow& entry) {
-    for (int d = 0; d < 7; ++d) kit::SetTextColour(F19day[size_t(d)], entry.days[size_t(d)] ? kPlayedDay : kUnplayedDay);
+    for (int d = 0; d < 7; ++d)
+        kit::SetTextColour(F19day[size_t(d)], entry.days[size_t(d)] ? kPlayedDay : kUnplayedDay);
     const bool thunderballEntry = entry.drawType != lottery::MainDrawType;
     for (int i = 1; i <= 6; ++i) {
         QLabel* number = F19num[size_t(i)];

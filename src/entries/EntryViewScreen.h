@@ -24,7 +24,7 @@ private:
     void LoadDaysAndNumbers(const store::EntryRow& entry) override;
     QWidget* FirstInTabOrder() const override;
 
-    std::array<QLabel*, 7> F19day{};      // 0 Monday to 6 Sunday
+    std::array<QLabel*, 7> F19day{};       // 0 Monday to 6 Sunday
     std::array<kit::Shape*, 7> F19ball{};  // elements 1 to 6
     std::array<QLabel*, 7> F19num{};       // elements 1 to 6
     QPushButton* F19back = nullptr;

@@ -13,10 +13,10 @@ enum BuildType { RandomBuild = 0, KeyNumbersBuild = 1, WheeledPairsBuild = 2, Fu
 inline constexpr int BuildTypeCount = 4;
 
 struct BuildTypeInfo {
-    QString name;        // the list text, also the title of the description box
-    QString entries;     // Label(8): the number of entries it makes
-    QString question;    // Label(9): the step-3 question
-    QStringList lines;   // the description box
+    QString name;       // the list text, also the title of the description box
+    QString entries;    // Label(8): the number of entries it makes
+    QString question;   // Label(9): the step-3 question
+    QStringList lines;  // the description box
 };
 
 // One option of Key Numbers or Wheeled Pairs: its list text, how many numbers the picker must get and how many

@@ -52,8 +52,7 @@ const QString kEntriesNotStored = QStringLiteral("These entries have NOT been st
 const QString kEntriesStored = QStringLiteral("The entries have been stored.");
 
 // The program's own lines for a store the database refused: nothing of it stands.
-const QString kEntriesNotWritten =
-    QStringLiteral("These entries could not be stored, so none of them has been added.");
+const QString kEntriesNotWritten = QStringLiteral("These entries could not be stored, so none of them has been added.");
 const QString kLimitNotRaised = QStringLiteral("The spend limit has not been raised.");
 
 // The accessible names of the controls that have no caption of their own.
@@ -122,7 +121,8 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
     PlaceTw(F26text, 4343, 2385, 765, 375);
     F26text->setAccessibleName(BuildTypes()[RandomBuild].question);
 
-    F26choose = MakeButton(this, QStringLiteral("F26choose"), kChooseNumbers, 3810, 2970, 1935, 405, ButtonColour, font);
+    F26choose =
+        MakeButton(this, QStringLiteral("F26choose"), kChooseNumbers, 3810, 2970, 1935, 405, ButtonColour, font);
     F26go = MakeButton(this, QStringLiteral("F26go"), kGo, 3937, 3540, 1680, 405, ButtonColour, large);
 
     F26grid = new kit::Grid(EntryGridColumns, this);
@@ -195,14 +195,10 @@ void GeneratorScreen::F26combo_Click(int index) {
     F26choose->hide();
     F26go->hide();
     switch (index) {
-        case 0:
-            return UserPicked();
-        case 1:
-            return BuildTypePicked();
-        case 2:
-            return OptionPicked();
-        default:
-            return;
+        case 0: return UserPicked();
+        case 1: return BuildTypePicked();
+        case 2: return OptionPicked();
+        default: return;
     }
 }
 
@@ -252,8 +248,7 @@ void GeneratorScreen::BuildTypePicked() {
             F26go->show();
             F26go->setFocus();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -303,20 +298,11 @@ void GeneratorScreen::F26go_Click() {
     store::ModMain& mm = mHost.Mm();
     EntryTable table;
     switch (BuildTypeIndex()) {
-        case RandomBuild:
-            table = BuildRandomEntries(lottery::TextToNumber(F26text->text()), mRandom);
-            break;
-        case KeyNumbersBuild:
-            table = BuildKeyNumberEntries(OptionIndex(), mm.ChosenNumbers, mRandom);
-            break;
-        case WheeledPairsBuild:
-            table = BuildWheeledPairEntries(OptionIndex(), mm.ChosenNumbers);
-            break;
-        case FullSelectionBuild:
-            table = BuildFullSelectionEntries(mRandom);
-            break;
-        default:
-            return;
+        case RandomBuild: table = BuildRandomEntries(lottery::TextToNumber(F26text->text()), mRandom); break;
+        case KeyNumbersBuild: table = BuildKeyNumberEntries(OptionIndex(), mm.ChosenNumbers, mRandom); break;
+        case WheeledPairsBuild: table = BuildWheeledPairEntries(OptionIndex(), mm.ChosenNumbers); break;
+        case FullSelectionBuild: table = BuildFullSelectionEntries(mRandom); break;
+        default: return;
     }
     FillEntryGrid(*F26grid, table, mVars.mScrollBarWidth);
     F26info_Click();

@@ -6,10 +6,10 @@
 
 #include "generator/GeneratorControls.h"
 #include "kit/Colours.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "kit/Dialogs.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 

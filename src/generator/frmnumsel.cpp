@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "generator/RandomSource.h"
 #include "generator/GeneratorControls.h"
+#include "generator/RandomSource.h"
 #include "kit/Colours.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "kit/Dialogs.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 
@@ -42,8 +42,7 @@ constexpr int kFifthColumnTops[9] = {855, 1207, 1559, 1911, 2263, 2615, 2967, 33
 }  // namespace
 
 frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mm(mm),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), mm(mm),
       mRandom(randomSource) {
     using namespace kit;
     setObjectName(QStringLiteral("frmnumsel"));

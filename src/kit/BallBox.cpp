@@ -96,8 +96,7 @@ void BallRow::Check(int index) {
         PaintAccepted(index);
         return;
     }
-    const QString message =
-        mRules.rangeMessage ? mRules.rangeMessage(ball.Kind()) : lottery::RangeMessage(ball.Kind());
+    const QString message = mRules.rangeMessage ? mRules.rangeMessage(ball.Kind()) : lottery::RangeMessage(ball.Kind());
     if (addScreenThunderball) {
         ShowMessage(message);
         ball.SetText(QString());

@@ -89,8 +89,7 @@ public:
     ~BallRow() override;
 
     // Makes box index (its disc first, so that the box stands on it) inside parent.
-    BallBox& Add(int index, QWidget* parent, lottery::BallKind kind, const QString& discName,
-                 const QString& boxName);
+    BallBox& Add(int index, QWidget* parent, lottery::BallKind kind, const QString& discName, const QString& boxName);
     BallBox& operator[](int index) const;
 
     // The check of box index when it has lost the focus: an empty box takes the empty look; a value out of its

@@ -23,8 +23,7 @@ public:
     KadrimoFileDialog(QWidget* parent, const FileDialogRequest& request)
         : QFileDialog(parent, AppTitle, request.directory.isEmpty() ? QDir::currentPath() : request.directory,
                       QtNameFilter(request.filter)),
-          mKind(request.kind),
-          mRefused(request.refused) {
+          mKind(request.kind), mRefused(request.refused) {
         setObjectName(QStringLiteral("FileDialog"));
         setOption(QFileDialog::DontUseNativeDialog, true);
         setOption(QFileDialog::ReadOnly, false);
@@ -81,8 +80,7 @@ QString QtNameFilter(const QString& filter) {
     QStringList types;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        types << (parts[i].contains(QLatin1Char('(')) ? parts[i]
-                                                       : QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+        types << (parts[i].contains(QLatin1Char('(')) ? parts[i] : QStringLiteral("%1 (%2)").arg(parts[i], patterns));
     }
     return types.join(QStringLiteral(";;"));
 }

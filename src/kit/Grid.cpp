@@ -22,10 +22,7 @@ Qt::Alignment GridAlignment(int code) {
 // The cells.
 
 GridCells::GridCells(int columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      mCols(columns),
-      mHeader(size_t(columns)),
-      mColAlign(size_t(columns), Grid::General),
+    : QAbstractTableModel(parent), mCols(columns), mHeader(size_t(columns)), mColAlign(size_t(columns), Grid::General),
       mFixedAlign(size_t(columns), -1) {}
 
 int GridCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : mDataRows; }
@@ -36,32 +33,26 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1, col = index.column();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return Text(row, col);
-        case Qt::TextAlignmentRole:
-            return int(Alignment(row, col));
+        case Qt::AccessibleTextRole: return Text(row, col);
+        case Qt::TextAlignmentRole: return int(Alignment(row, col));
         case Qt::BackgroundRole: {
             const QColor c = BackColour(row, col);
             return c.isValid() ? QVariant(c) : QVariant();
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 
 QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= mCols) return {};
     switch (role) {
-        case Qt::DisplayRole:
-            return Text(0, section);
-        case Qt::TextAlignmentRole:
-            return int(Alignment(0, section));
+        case Qt::DisplayRole: return Text(0, section);
+        case Qt::TextAlignmentRole: return int(Alignment(0, section));
         case Qt::BackgroundRole: {
             const QColor c = BackColour(0, section);
             return c.isValid() ? QVariant(c) : QVariant();
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 

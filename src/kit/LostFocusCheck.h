@@ -46,7 +46,7 @@ private:
 
     QSet<const QObject*> mBoxes;
     bool mRunning = false;
-    int mLastLossReason = 0;   // Qt::FocusReason of the last focus loss of a watched box
+    int mLastLossReason = 0;     // Qt::FocusReason of the last focus loss of a watched box
     int mCheckedLossReason = 0;  // the same, for the loss being checked
     bool mDropping = false;
 };

@@ -23,14 +23,10 @@ MsgAnswer ShowRealBox(const MessageRequest& r) {
     QMessageBox box(icon, r.title, DisplayText(r.text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
-        case QMessageBox::Yes:
-            return MsgAnswer::Yes;
-        case QMessageBox::No:
-            return MsgAnswer::No;
-        case QMessageBox::Cancel:
-            return MsgAnswer::Cancel;
-        default:
-            break;
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        default: break;
     }
     // A box closed without a button (Escape, close box) answers as its gentlest button.
     if (r.buttons == MsgButtons::YesNo) return MsgAnswer::No;

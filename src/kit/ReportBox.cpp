@@ -28,9 +28,7 @@ QString ReportBox::Text() const {
     return text;
 }
 
-int ReportBox::TextLength() const {
-    return (mReplace ? 0 : document()->characterCount() - 1) + mPendingLength;
-}
+int ReportBox::TextLength() const { return (mReplace ? 0 : document()->characterCount() - 1) + mPendingLength; }
 
 void ReportBox::SetText(const QString& text) {
     if (mBatching) {

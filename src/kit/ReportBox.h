@@ -44,8 +44,8 @@ private:
         bool bold;
     };
     bool mBatching = false;
-    bool mCaretAtEnd = true;   // in a batch: the caret stands at the end of the gathered text
-    bool mReplace = false;     // in a batch: the gathered text replaces the whole text
+    bool mCaretAtEnd = true;  // in a batch: the caret stands at the end of the gathered text
+    bool mReplace = false;    // in a batch: the gathered text replaces the whole text
     std::vector<Run> mPending;
     int mPendingLength = 0;
 };

@@ -16,16 +16,16 @@ namespace kit {
 
 // The form-level variables of the main window that several screens share.
 struct FormVariables {
-    int mSection = 0;                 // the chosen section, 0 (start page) to 5
-    int mScreenToShow = 0;            // the screen ShowScreen is to show
-    qint16 mScrollBarWidth = 0;       // the vertical scroll-bar width in twips
-    qint64 mUserId = 0;               // the chosen user
-    double mUserLimit = 0;            // the chosen user's entry limit
-    int mUserEntryCount = 0;          // the chosen user's stored entries
-    qint16 mHoveredScreenshot = 0;    // the last analysis thumbnail under the pointer, 0 for none
-    QString mLastDrawType;            // the draw type last laid out on the add-entry screen
-    QString mOldUserName;             // a user's name as it was when editing began
-    QDate mCheckDrawDate;             // the date of the draw being checked; null when none was found
+    int mSection = 0;               // the chosen section, 0 (start page) to 5
+    int mScreenToShow = 0;          // the screen ShowScreen is to show
+    qint16 mScrollBarWidth = 0;     // the vertical scroll-bar width in twips
+    qint64 mUserId = 0;             // the chosen user
+    double mUserLimit = 0;          // the chosen user's entry limit
+    int mUserEntryCount = 0;        // the chosen user's stored entries
+    qint16 mHoveredScreenshot = 0;  // the last analysis thumbnail under the pointer, 0 for none
+    QString mLastDrawType;          // the draw type last laid out on the add-entry screen
+    QString mOldUserName;           // a user's name as it was when editing began
+    QDate mCheckDrawDate;           // the date of the draw being checked; null when none was found
 };
 
 class ScreenHost {

@@ -11,13 +11,9 @@ namespace kit {
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int Tw(double twips) {
-    return int(twips >= 0 ? twips / TwipsPerPixel + 0.5 : twips / TwipsPerPixel - 0.5);
-}
+constexpr int Tw(double twips) { return int(twips >= 0 ? twips / TwipsPerPixel + 0.5 : twips / TwipsPerPixel - 0.5); }
 
-inline QRect TwRect(int left, int top, int width, int height) {
-    return {Tw(left), Tw(top), Tw(width), Tw(height)};
-}
+inline QRect TwRect(int left, int top, int width, int height) { return {Tw(left), Tw(top), Tw(width), Tw(height)}; }
 
 inline void PlaceTw(QWidget* w, int left, int top, int width, int height) {
     w->setProperty("twLeft", left);
@@ -33,8 +29,12 @@ inline void MoveTw(QWidget* w, int left, int top) {
     w->move(Tw(left), Tw(top));
 }
 
-inline void SetTopTw(QWidget* w, int top) { MoveTw(w, w->property("twLeft").isValid() ? w->property("twLeft").toInt() : w->x() * TwipsPerPixel, top); }
-inline void SetLeftTw(QWidget* w, int left) { MoveTw(w, left, w->property("twTop").isValid() ? w->property("twTop").toInt() : w->y() * TwipsPerPixel); }
+inline void SetTopTw(QWidget* w, int top) {
+    MoveTw(w, w->property("twLeft").isValid() ? w->property("twLeft").toInt() : w->x() * TwipsPerPixel, top);
+}
+inline void SetLeftTw(QWidget* w, int left) {
+    MoveTw(w, left, w->property("twTop").isValid() ? w->property("twTop").toInt() : w->y() * TwipsPerPixel);
+}
 
 inline void ResizeTw(QWidget* w, int width, int height) {
     w->setProperty("twWidth", width);

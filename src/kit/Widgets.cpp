@@ -48,17 +48,12 @@ void Shape::paintEvent(QPaintEvent*) {
             p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
             break;
         }
-        case Rectangle:
-            p.drawRect(r);
-            break;
-        case RoundedRectangle:
-            p.drawRoundedRect(r, 8, 8);
-            break;
+        case Rectangle: p.drawRect(r); break;
+        case RoundedRectangle: p.drawRoundedRect(r, 8, 8); break;
     }
 }
 
-Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& colour)
-    : QWidget(parent), mColour(colour) {
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& colour) : QWidget(parent), mColour(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const int left = std::min(x1, x2), top = std::min(y1, y2);
     PlaceTw(this, left, top, std::abs(x2 - x1) + TwipsPerPixel, std::abs(y2 - y1) + TwipsPerPixel);
@@ -150,9 +145,7 @@ void SetTextColour(QWidget* widget, const QColor& text) {
     widget->setPalette(pal);
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     if (!event) return QListWidget::selectionCommand(index, event);  // the program's own setting

@@ -29,7 +29,7 @@ class Shape : public QWidget {
 public:
     enum Kind { Circle, Rectangle, RoundedRectangle };
     Shape(Kind kind, QWidget* parent = nullptr);
-    void SetFill(const QColor& colour);  // an invalid colour leaves it unfilled
+    void SetFill(const QColor& colour);    // an invalid colour leaves it unfilled
     void SetBorder(const QColor& colour);  // an invalid colour draws no border
     QColor Fill() const { return mFill; }
 
@@ -99,8 +99,7 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 };
 
 // A number box of the draw and entry screens: no keys are filtered; it reports Enter, the focus coming to it,

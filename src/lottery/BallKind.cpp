@@ -39,6 +39,8 @@ QColor AcceptedColour(BallKind kind, double value, const QColor& current) {
     return BallBandColour(value, current);
 }
 
-QColor AcceptedTextColour(BallKind kind) { return kind == BallKind::ThunderMain ? QColor(Qt::white) : QColor(Qt::black); }
+QColor AcceptedTextColour(BallKind kind) {
+    return kind == BallKind::ThunderMain ? QColor(Qt::white) : QColor(Qt::black);
+}
 
 }  // namespace lottery

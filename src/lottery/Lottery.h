@@ -9,8 +9,8 @@
 // The facts of the two draws that the screens, the store and the database tool share.
 namespace lottery {
 
-inline const QStringList DrawMachines{QStringLiteral("ARTHUR"), QStringLiteral("GUINEVERE"),
-                                      QStringLiteral("LANCELOT"), QStringLiteral("MERLIN")};
+inline const QStringList DrawMachines{QStringLiteral("ARTHUR"), QStringLiteral("GUINEVERE"), QStringLiteral("LANCELOT"),
+                                      QStringLiteral("MERLIN")};
 inline const QStringList BallSets{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                   QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
 

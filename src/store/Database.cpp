@@ -77,7 +77,8 @@ Database::~Database() { Close(); }
 std::unique_ptr<Database> Database::Open(const QString& path, const QString& connect, OpenMode mode) {
     sqlite3* db = nullptr;
     // The program uses a connection from one thread only, so the engine need not lock it for every call.
-    const int flags = (mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+    const int flags =
+        (mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(NativePath(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = LastError(db);
@@ -160,8 +161,7 @@ void Database::CheckSchema(DatabaseKind kind) {
 }
 
 void Database::CompactDatabase(const QString& source, const QString& destination, const QString& connect) {
-    if (PathExists(destination))
-        throw StoreError(QStringLiteral("The file %1 exists already.").arg(destination));
+    if (PathExists(destination)) throw StoreError(QStringLiteral("The file %1 exists already.").arg(destination));
     const QByteArray target = NativePath(destination);
     {
         auto db = Open(source, connect, OpenMode::ReadOnly);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -80,8 +80,13 @@ private:
     Database(sqlite3* db, QString path);
 
     void Attach(Recordset* rs) { mRecordsets.insert(rs); }
-    void Detach(Recordset* rs) { mRecordsets.erase(rs); mTouched.erase(rs); }
-    void Touched(Recordset* rs) { if (mInTransaction) mTouched.insert(rs); }
+    void Detach(Recordset* rs) {
+        mRecordsets.erase(rs);
+        mTouched.erase(rs);
+    }
+    void Touched(Recordset* rs) {
+        if (mInTransaction) mTouched.insert(rs);
+    }
     void Wrote(const RelationDef* table, bool deleted, qint64 rowid) { mWrites.push_back({table, deleted, rowid}); }
     void CheckRelation(const RelationDef& def);
 

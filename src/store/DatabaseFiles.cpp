@@ -169,8 +169,7 @@ int OpenSource(const QString& source) {
 
 // Copies everything from in to out; then out gets the owner, group and mode of like and, when durable, reaches
 // the disk.
-void CopyData(int in, int out, const Likeness& like, bool durable, const QString& source,
-              const QString& destination) {
+void CopyData(int in, int out, const Likeness& like, bool durable, const QString& source, const QString& destination) {
     std::vector<char> buffer(size_t(1) << 16);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
@@ -197,8 +196,7 @@ void CopyData(int in, int out, const Likeness& like, bool durable, const QString
 void CopyToNewFile(const QString& source, const QString& destination, const Likeness& like, bool durable) {
     Fd in(OpenSource(source));
     Fd out(::open(Native(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (out.Get() < 0)
-        throw CopyError{false, QStringLiteral("%1 cannot be made: %2").arg(destination, SystemError())};
+    if (out.Get() < 0) throw CopyError{false, QStringLiteral("%1 cannot be made: %2").arg(destination, SystemError())};
     try {
         CopyData(in.Get(), out.Get(), like, durable, source, destination);
         if (!out.Close())
@@ -215,8 +213,7 @@ void CopyToNewFile(const QString& source, const QString& destination, const Like
 class SharedLock {
 public:
     explicit SharedLock(const QString& path) {
-        if (sqlite3_open_v2(Native(path).constData(), &mDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            Fail(path);
+        if (sqlite3_open_v2(Native(path).constData(), &mDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) Fail(path);
         sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
         if (sqlite3_exec(mDb, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(mDb, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -290,8 +287,8 @@ struct CopyOverSteps {
 void CopyOver(const QString& source, const QString& destination, const Likeness& like, const StepObserver& observe,
               const CopyOverSteps& steps) {
     Step(observe, steps.make);
-    QByteArray temporary = Native(FolderOf(destination) + QStringLiteral("/.") + FileNameOf(destination) +
-                                  QStringLiteral(".XXXXXX"));
+    QByteArray temporary =
+        Native(FolderOf(destination) + QStringLiteral("/.") + FileNameOf(destination) + QStringLiteral(".XXXXXX"));
     Fd out(::mkstemp(temporary.data()));
     if (out.Get() < 0)
         throw StoreError(QStringLiteral("A copy cannot be made beside %1: %2").arg(destination, SystemError()));
@@ -375,8 +372,9 @@ void BackupFile(const DatabaseFile& file, const QString& target, const StepObser
     // A file already at the target keeps its owner, group and mode; a new one gets the live file's mode.
     const QString destination = ResolvedTarget(target);
     const Likeness like = LikenessOf(destination, LikenessOf(file.path, kDefaultMode).mode);
-    CopyOver(file.path, destination, like, observe,
-             {"make the backup beside its place", "copy the live file to the backup", "rename the backup into its place"});
+    CopyOver(
+        file.path, destination, like, observe,
+        {"make the backup beside its place", "copy the live file to the backup", "rename the backup into its place"});
     Step(observe, "backed up");
 }
 
@@ -421,7 +419,8 @@ void ImportFile(const DatabaseFile& file, const QString& source, const StepObser
 }
 
 bool NamesSameFile(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     const bool aExists = ::stat(Native(a).constData(), &sa) == 0;
     const bool bExists = ::stat(Native(b).constData(), &sb) == 0;
     if (aExists && bExists) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;

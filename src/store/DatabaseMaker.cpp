@@ -143,8 +143,9 @@ void CreateDrawDatabase(const QString& path, const QString& password) {
     const QString hash = HashPassword(password);
     CreateFile(path, [&](sqlite3* db) {
         for (const QString& sql : schema::CreateStatements(DatabaseKind::Draw)) Execute(db, sql);
-        Statement st(db, QStringLiteral("INSERT INTO %1 (PasswordHash) VALUES (?1)")
-                             .arg(QString::fromLatin1(schema::AccessTable)));
+        Statement st(
+            db,
+            QStringLiteral("INSERT INTO %1 (PasswordHash) VALUES (?1)").arg(QString::fromLatin1(schema::AccessTable)));
         st.BindText(1, hash);
         st.Step();
         InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("www.halvane.example"),
@@ -152,9 +153,8 @@ void CreateDrawDatabase(const QString& path, const QString& password) {
                         QStringLiteral("The makers of Kadrimo 3: news, updated draw databases and help."),
                         QStringLiteral("Download the latest draw database here and import it through "
                                        "\"Advanced Options\" on the start page.")});
-        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://lotto.example/"),
-                        QString(), QStringLiteral("Every main and Thunderball draw result, as it is drawn."),
-                        QString()});
+        InsertLink(db, {QStringLiteral("Lottery Results"), QStringLiteral("https://lotto.example/"), QString(),
+                        QStringLiteral("Every main and Thunderball draw result, as it is drawn."), QString()});
         InsertLink(db, {QStringLiteral("Your Site"), FreeLinkSlot, QString(),
                         QStringLiteral("This space is free for your own lottery web site."), QString()});
     });
@@ -205,7 +205,9 @@ void AddUsersWithEntries(const QString& userPath, const std::vector<DemoUser>& u
                 st.BindInt(1, ++entryKey);
                 st.BindInt(2, userKey);
                 st.BindInt(3, thunderball ? 2 : 1);
-                const auto balls = thunderball ? PickBalls(rng, lottery::ThunderballDrawBalls, lottery::ThunderMainBallMax) : PickBalls(rng, lottery::MainDrawBalls, lottery::MainBallMax);
+                const auto balls = thunderball
+                                       ? PickBalls(rng, lottery::ThunderballDrawBalls, lottery::ThunderMainBallMax)
+                                       : PickBalls(rng, lottery::MainDrawBalls, lottery::MainBallMax);
                 for (int i = 0; i < 5; ++i) st.BindInt(4 + i, balls[size_t(i)]);
                 st.BindInt(9, thunderball ? int(1 + rng() % unsigned(lottery::ThunderballMax)) : balls[5]);
                 const bool wednesday = rng() % 2 == 0, saturday = !wednesday || rng() % 2 == 0;

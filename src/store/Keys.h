@@ -15,8 +15,8 @@ inline qint64 NewKey(Recordset& rs) {
     rs.MoveLast();
     const qint64 last = rs.Fields(0).toLongLong();
     if (last == std::numeric_limits<qint64>::max())
-        throw StoreError(
-            QStringLiteral("No record can be added to %1: its last record has the largest key there is.").arg(rs.Name()));
+        throw StoreError(QStringLiteral("No record can be added to %1: its last record has the largest key there is.")
+                             .arg(rs.Name()));
     return last + 1;
 }
 

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 #include <cstring>
+#include <unordered_set>
 
 #include "store/Database.h"
 #include "store/Sql.h"
@@ -69,18 +69,14 @@ QVariant ReadValue(const Statement& st, int column, ColumnKind kind, TextCache& 
     if (type == SQLITE_NULL) return {};
     auto text = [&] { return QVariant(texts.Text(st.ColumnBytes(column))); };
     switch (kind) {
-        case ColumnKind::Integer:
-            return type == SQLITE_TEXT ? text() : QVariant(st.ColumnInt(column));
-        case ColumnKind::Number:
-            return type == SQLITE_TEXT ? text() : QVariant(st.ColumnDouble(column));
-        case ColumnKind::Flag:
-            return QVariant(st.ColumnInt(column) != 0);
+        case ColumnKind::Integer: return type == SQLITE_TEXT ? text() : QVariant(st.ColumnInt(column));
+        case ColumnKind::Number: return type == SQLITE_TEXT ? text() : QVariant(st.ColumnDouble(column));
+        case ColumnKind::Flag: return QVariant(st.ColumnInt(column) != 0);
         case ColumnKind::Date: {
             const QDate d = IsoDate(st.ColumnBytes(column));
             return d.isValid() ? QVariant(d) : text();
         }
-        case ColumnKind::Text:
-            break;
+        case ColumnKind::Text: break;
     }
     return text();
 }
@@ -88,20 +84,15 @@ QVariant ReadValue(const Statement& st, int column, ColumnKind kind, TextCache& 
 void BindValue(Statement& st, int index, const QVariant& value) {
     if (value.isNull()) return st.BindNull(index);
     switch (value.typeId()) {
-        case QMetaType::Bool:
-            return st.BindInt(index, value.toBool() ? 1 : 0);
+        case QMetaType::Bool: return st.BindInt(index, value.toBool() ? 1 : 0);
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return st.BindInt(index, value.toLongLong());
+        case QMetaType::ULongLong: return st.BindInt(index, value.toLongLong());
         case QMetaType::Double:
-        case QMetaType::Float:
-            return st.BindDouble(index, value.toDouble());
-        case QMetaType::QDate:
-            return st.BindText(index, value.toDate().toString(Qt::ISODate));
-        default:
-            return st.BindText(index, value.toString());
+        case QMetaType::Float: return st.BindDouble(index, value.toDouble());
+        case QMetaType::QDate: return st.BindText(index, value.toDate().toString(Qt::ISODate));
+        default: return st.BindText(index, value.toString());
     }
 }
 
@@ -122,20 +113,17 @@ QVariant NormalizeValue(ColumnKind kind, const QVariant& value) {
             const double d = value.toDouble(&ok);
             return ok ? QVariant(d) : QVariant(value.toString());
         }
-        case ColumnKind::Flag:
-            return QVariant(value.toBool());
+        case ColumnKind::Flag: return QVariant(value.toBool());
         case ColumnKind::Date:
             if (value.typeId() == QMetaType::QDate) return value;
             if (const QDate d = QDate::fromString(value.toString(), Qt::ISODate); d.isValid()) return QVariant(d);
             return QVariant(value.toString());
-        case ColumnKind::Text:
-            break;
+        case ColumnKind::Text: break;
     }
     return QVariant(value.toString());
 }
 
-Recordset::Recordset(Database* db, const RelationDef& def)
-    : mDb(db), mDef(def), mName(QString::fromLatin1(def.name)) {}
+Recordset::Recordset(Database* db, const RelationDef& def) : mDb(db), mDef(def), mName(QString::fromLatin1(def.name)) {}
 
 Recordset::~Recordset() {
     if (mDb) mDb->Detach(this);
@@ -159,10 +147,9 @@ void Recordset::Load() {
     RequireOpen();
     QStringList cols;
     for (const auto& c : mDef.columns) cols << Quoted(c.name);
-    const QString sql = mDef.isView
-                            ? QStringLiteral("SELECT 0, %1 FROM %2").arg(cols.join(','), Quoted(mDef.name))
-                            : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
-                                  .arg(cols.join(','), Quoted(mDef.name), QString::fromLatin1(mDef.orderBy));
+    const QString sql = mDef.isView ? QStringLiteral("SELECT 0, %1 FROM %2").arg(cols.join(','), Quoted(mDef.name))
+                                    : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
+                                          .arg(cols.join(','), Quoted(mDef.name), QString::fromLatin1(mDef.orderBy));
     Statement st(mDb->Handle(), sql);
     std::vector<Row> rows;
     rows.reserve(mRows.size());
@@ -197,8 +184,7 @@ bool Recordset::CatchUpWithDeletes() {
         if (!w.deleted) return false;
         gone.insert(w.rowid);
     }
-    if (!gone.empty())
-        std::erase_if(mRows, [&](const Row& r) { return gone.count(r.values[0].toLongLong()) > 0; });
+    if (!gone.empty()) std::erase_if(mRows, [&](const Row& r) { return gone.count(r.values[0].toLongLong()) > 0; });
     mPos = 0;
     mOnDeleted = false;
     mEdit = EditMode::None;
@@ -318,8 +304,9 @@ void Recordset::InsertUpdated() {
         marks << QStringLiteral("?%1").arg(written.size() + 1);
         written.push_back(int(i));
     }
-    Statement st(mDb->Handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(Quoted(mDef.name), names.join(','), marks.join(',')));
+    Statement st(
+        mDb->Handle(),
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(mDef.name), names.join(','), marks.join(',')));
     for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
     st.Step();
     mDb->Touched(this);

@@ -56,7 +56,13 @@ private:
     Recordset(Database* db, const RelationDef& def);
     void Load();
     bool CatchUpWithDeletes();
-    void Closed() { mDb = nullptr; mRows.clear(); mPos = 0; mOnDeleted = false; mEdit = EditMode::None; }
+    void Closed() {
+        mDb = nullptr;
+        mRows.clear();
+        mPos = 0;
+        mOnDeleted = false;
+        mEdit = EditMode::None;
+    }
     void RequireOpen() const;
     void RequireWritable() const;
     void RequireCurrent() const;
@@ -74,8 +80,8 @@ private:
     const RelationDef& mDef;
     QString mName;
     std::vector<Row> mRows;
-    qsizetype mPos = 0;        // -1 is BOF, mRows.size() is EOF
-    bool mOnDeleted = false;   // the current row was deleted; mPos is the row after it
+    qsizetype mPos = 0;       // -1 is BOF, mRows.size() is EOF
+    bool mOnDeleted = false;  // the current row was deleted; mPos is the row after it
     EditMode mEdit = EditMode::None;
     std::vector<QVariant> mBuffer;
     std::vector<bool> mDirty;

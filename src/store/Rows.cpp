@@ -11,10 +11,8 @@ double NumberValue(const QVariant& stored) {
     switch (stored.typeId()) {
         case QMetaType::Double:
         case QMetaType::Int:
-        case QMetaType::LongLong:
-            return stored.toDouble();
-        default:
-            return lottery::TextToNumber(stored.toString());
+        case QMetaType::LongLong: return stored.toDouble();
+        default: return lottery::TextToNumber(stored.toString());
     }
 }
 

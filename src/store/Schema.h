@@ -36,6 +36,7 @@ enum class DatabaseKind { Draw, User };
 // The columns of each table by position, each with its name, how it is held and its SQL type; written once
 // here, for the column positions below and for the table definitions of Schema.cpp. The list queries have the
 // columns of their tables.
+// clang-format off
 #define KADRIMO_MAIN_DRAW_COLUMNS(X)                                                                       \
     X(DrawId, Integer, "INTEGER PRIMARY KEY") X(Date, Date, "TEXT NOT NULL") X(Day, Text, "TEXT NOT NULL") \
     X(Ball1, Text, "TEXT") X(Ball2, Text, "TEXT") X(Ball3, Text, "TEXT") X(Ball4, Text, "TEXT")            \
@@ -58,6 +59,7 @@ enum class DatabaseKind { Draw, User };
     X(DrawWednesday, Flag, "INTEGER NOT NULL DEFAULT 0") X(DrawThursday, Flag, "INTEGER NOT NULL DEFAULT 0") \
     X(DrawFriday, Flag, "INTEGER NOT NULL DEFAULT 0") X(DrawSaturday, Flag, "INTEGER NOT NULL DEFAULT 0")  \
     X(DrawSunday, Flag, "INTEGER NOT NULL DEFAULT 0")
+// clang-format on
 
 #define KADRIMO_COLUMN_POSITION(name, kind, sqlType) name,
 

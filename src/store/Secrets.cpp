@@ -7,7 +7,7 @@
 namespace store {
 
 void KeepSecretsOutOfCoreDumps() {
-    const struct rlimit none {0, 0};
+    const struct rlimit none { 0, 0 };
     ::setrlimit(RLIMIT_CORE, &none);
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }

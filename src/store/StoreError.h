@@ -9,8 +9,7 @@ namespace store {
 // there, a write the database refused. The text is for the user's message and never holds a password.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const QString& message)
-        : std::runtime_error(message.toStdString()), mMessage(message) {}
+    explicit StoreError(const QString& message) : std::runtime_error(message.toStdString()), mMessage(message) {}
     const QString& Message() const { return mMessage; }
 
 private:

@@ -89,8 +89,8 @@ AnalysisProgram::AnalysisProgram(const std::function<void(const QString&)>& prep
 
 void AnalysisProgram::OpenMenu(int screen) {
     for (QWidget* w : {static_cast<QWidget*>(Find<QPushButton>(Window(), QStringLiteral("Button5"))),
-                       static_cast<QWidget*>(Find<kit::ClickLabel>(
-                           Window(), QStringLiteral("Suboption%1").arg(screen == 21 ? 1 : 2)))}) {
+                       static_cast<QWidget*>(
+                           Find<kit::ClickLabel>(Window(), QStringLiteral("Suboption%1").arg(screen == 21 ? 1 : 2)))}) {
         PointAt(w);
         ClickOn(w);
     }

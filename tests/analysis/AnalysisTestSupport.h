@@ -26,7 +26,7 @@ using namespace testing_support;
 using Cell = std::optional<QString>;
 struct MainDraw {
     int id;
-    QString date;  // ISO
+    QString date;             // ISO
     std::vector<Cell> balls;  // Ball1 to Ball6, then the bonus
     Cell machine = QStringLiteral("ARTHUR");
     Cell ballSet = QStringLiteral("1");

@@ -82,27 +82,35 @@ TEST(BallDataTest, TheMainScreenTellsWhenAndHowOftenABallWasDrawn) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"3", "03", White,
+        {"3",
+         "03",
+         White,
          {"This ball was last drawn as a main ball 0 draws ago, on Wed 7 October 2015.",
-          "This ball has been drawn 2 times as a main ball.", "This ball has never been drawn as the bonus ball.",
-          ""}},
-        {"1", "01", White,
+          "This ball has been drawn 2 times as a main ball.", "This ball has never been drawn as the bonus ball.", ""}},
+        {"1",
+         "01",
+         White,
          {"This ball was last drawn as a main ball 1 draws ago, on Sat 3 October 2015.",
           "This ball has been drawn 2 times as a main ball.",
           "This ball was last drawn as the bonus ball  0 draws ago, on Wed 7 October 2015.",
           "This ball has been drawn 1 times as the bonus ball."}},
-        {"5", "05", White,
+        {"5",
+         "05",
+         White,
          {"This ball was last drawn as a main ball 2 draws ago, on Wed 30 September 2015.",
           "This ball has been drawn 1 times as a main ball.",
           "This ball was last drawn as the bonus ball  1 draws ago, on Sat 3 October 2015.",
           "This ball has been drawn 1 times as the bonus ball."}},
-        {"10", "10", LightBlue,
+        {"10",
+         "10",
+         LightBlue,
          {"This ball has never been drawn as a main ball.", "", "This ball has never been drawn as the bonus ball.",
           ""}},
-        {"25", "25", Pink,
+        {"25",
+         "25",
+         Pink,
          {"This ball was last drawn as a main ball 0 draws ago, on Wed 7 October 2015.",
-          "This ball has been drawn 1 times as a main ball.", "This ball has never been drawn as the bonus ball.",
-          ""}},
+          "This ball has been drawn 1 times as a main ball.", "This ball has never been drawn as the bonus ball.", ""}},
         {"36", "36", LightGreen, {}},
         {"49", "49", LightYellow, {}},
     };
@@ -126,22 +134,29 @@ TEST(BallDataTest, TheThunderballScreenTellsOfMainBallsAndTheThunderball) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"13", true,
+        {"13",
+         true,
          {"This ball has never been drawn as a main ball.", "",
           "This ball was last drawn as the thunderball  1 draws ago, on Wed 7 October 2015.",
           "This ball has been drawn 2 times as the thunderball."}},
-        {"7", true,
+        {"7",
+         true,
          {"This ball was last drawn as a main ball 0 draws ago, on Fri 9 October 2015.",
           "This ball has been drawn 2 times as a main ball.",
           "This ball was last drawn as the thunderball  0 draws ago, on Fri 9 October 2015.",
           "This ball has been drawn 1 times as the thunderball."}},
-        {"14", true,
+        {"14",
+         true,
          {"This ball has never been drawn as a main ball.", "", "This ball has never been drawn as the thunderball.",
           ""}},
-        {"20", false, {"This ball was last drawn as a main ball 0 draws ago, on Fri 9 October 2015.",
-                       "This ball has been drawn 1 times as a main ball.", "", ""}},
-        {"34", false, {"This ball was last drawn as a main ball 0 draws ago, on Fri 9 October 2015.",
-                       "This ball has been drawn 1 times as a main ball.", "", ""}},
+        {"20",
+         false,
+         {"This ball was last drawn as a main ball 0 draws ago, on Fri 9 October 2015.",
+          "This ball has been drawn 1 times as a main ball.", "", ""}},
+        {"34",
+         false,
+         {"This ball was last drawn as a main ball 0 draws ago, on Fri 9 October 2015.",
+          "This ball has been drawn 1 times as a main ball.", "", ""}},
     };
     BallDataScreen s(24);
     for (const Case& c : cases) {
@@ -167,12 +182,9 @@ TEST(BallDataTest, EveryKeystrokeFillsTheScreenForTheNumberTypedAndOtherTextsCha
         std::vector<const char*> numbersShown;  // after each key
     };
     const Case cases[] = {
-        {"25", {"02", "25"}},
-        {"50", {"05", "05"}},
-        {"9.5", {"09", "09", "09"}},
-        {"0", {"01"}},      // from the opening: ball 1 stays
-        {"abc", {"01", "01", "01"}},
-        {"-3", {"01", "01"}},
+        {"25", {"02", "25"}},        {"50", {"05", "05"}},
+        {"9.5", {"09", "09", "09"}}, {"0", {"01"}},  // from the opening: ball 1 stays
+        {"abc", {"01", "01", "01"}}, {"-3", {"01", "01"}},
         {"7a", {"07", "07"}},
     };
     for (const Case& c : cases) {

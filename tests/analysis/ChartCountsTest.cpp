@@ -47,10 +47,10 @@ Values SqlFrequencies(const QString& db, const char* table, const std::vector<co
 }
 
 Values SqlDrawsSince(const QString& db, const char* table, const std::vector<const char*>& columns, int bars) {
-    const QString select = QStringLiteral(
-                               "SELECT COALESCE((SELECT MIN(rn) FROM vals WHERE x = b), (SELECT COUNT(*) FROM list)) "
-                               "FROM bars WHERE b <= %1 ORDER BY b")
-                               .arg(bars);
+    const QString select =
+        QStringLiteral("SELECT COALESCE((SELECT MIN(rn) FROM vals WHERE x = b), (SELECT COUNT(*) FROM list)) "
+                       "FROM bars WHERE b <= %1 ORDER BY b")
+            .arg(bars);
     return Numbers(Query(db, ValuesOf(table, columns) + select));
 }
 
@@ -146,7 +146,7 @@ TEST(ChartCountsTest, ValuesOutsideTheBarsAndMissingOnesArePassedOver) {
     EXPECT_EQ(2, frequency[11]);  // 12 and " 12"
     const Values bands = p.Chart(21, 2).values;
     EXPECT_EQ(56 - 6, std::accumulate(bands.begin(), bands.end(), 0.0));  // 9.5 in "1 - 9"; 49.5 in no band
-    EXPECT_EQ(Values({1, 0, 2, 0, 0, 0, 0, 1}), p.Chart(21, 6).values);  // 1, 3, " 3", 8
+    EXPECT_EQ(Values({1, 0, 2, 0, 0, 0, 0, 1}), p.Chart(21, 6).values);   // 1, 3, " 3", 8
 }
 
 TEST(ChartCountsTest, TheThunderballChartsGiveTheCountsOfSql) {

@@ -45,8 +45,15 @@ TEST(ChartWindowTest, EachChartHasItsTitleBallTypeChoiceStyleLabelsAndColours) {
         {21, 3, "Main Draw", true, 1, 1, 2, {"Odd", "Even"}, {9, 12}},
         {21, 4, "Main Draw", true, 0, 2, 49, {"1"}, {15}},
         {21, 5, "Main Draw", false, 1, 1, 4, {"Arthur", "Guinevere", "Lancelot", "Merlin"}, {15, 9, 12, 10}},
-        {21, 6, "Main Draw", false, 1, 1, 8,
-         {"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "Set 6", "Set 7", "Set 8"}, {15, 9, 12, 10, 15, 9, 12, 10}},
+        {21,
+         6,
+         "Main Draw",
+         false,
+         1,
+         1,
+         8,
+         {"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "Set 6", "Set 7", "Set 8"},
+         {15, 9, 12, 10, 15, 9, 12, 10}},
         {22, 1, "Thunderball Draw", false, 0, 1, 34, {"1", "2"}, {9, 9}},
         {22, 2, "Thunderball Draw", false, 0, 1, 34, {"1"}, {9}},
         {22, 3, "Thunderball Draw", false, 0, 1, 14, {"1", "2"}, {12, 12}},
@@ -234,7 +241,7 @@ TEST(ChartWindowTest, DrawsSinceCountsFromTheNewestDrawForTheBallTypeChosen) {
     EXPECT_EQ(1, all[1]);
     EXPECT_EQ(1, all[4]);
     EXPECT_EQ(2, all[11]);
-    EXPECT_EQ(3, all[9]);  // 10 never drawn: the number of draws
+    EXPECT_EQ(3, all[9]);   // 10 never drawn: the number of draws
     EXPECT_EQ(1, main[6]);  // 7 was last a main ball in the draw before the newest
     EXPECT_EQ(3, main[4]);  // 5 only ever the bonus
     EXPECT_EQ(0, bonus[6]);
@@ -251,12 +258,12 @@ TEST(ChartWindowTest, OddAndEvenMachinesAndSetsAreCountedByTheirRules) {
         {4, "2015-10-10", {"1", "3", "5", "7", "9", "11", "13"}, std::nullopt, QStringLiteral("8")},
     });
     p.OpenMenu(21);
-    EXPECT_EQ(Values({4 + 21, 3}), p.Chart(21, 3).values);                  // 49 odd, 48 and 2 even
-    EXPECT_EQ(Values({1, 1, 0, 0}), p.Chart(21, 5).values);                 // "Arthur" and no machine not counted
-    EXPECT_EQ(Values({0, 0, 1, 0, 0, 0, 0, 1}), p.Chart(21, 6).values);      // a missing or empty set not counted
-    EXPECT_EQ(QStringList({"Set 1: 0", "Set 2: 0", "Set 3: 1", "Set 4: 0", "Set 5: 0", "Set 6: 0", "Set 7: 0",
-                           "Set 8: 1"}),
-              p.Chart(21, 6).accessibleNames);
+    EXPECT_EQ(Values({4 + 21, 3}), p.Chart(21, 3).values);               // 49 odd, 48 and 2 even
+    EXPECT_EQ(Values({1, 1, 0, 0}), p.Chart(21, 5).values);              // "Arthur" and no machine not counted
+    EXPECT_EQ(Values({0, 0, 1, 0, 0, 0, 0, 1}), p.Chart(21, 6).values);  // a missing or empty set not counted
+    EXPECT_EQ(
+        QStringList({"Set 1: 0", "Set 2: 0", "Set 3: 1", "Set 4: 0", "Set 5: 0", "Set 6: 0", "Set 7: 0", "Set 8: 1"}),
+        p.Chart(21, 6).accessibleNames);
 }
 
 TEST(ChartWindowTest, TheThunderballChartsCountMainBallsAndThunderballsApart) {
@@ -271,15 +278,15 @@ TEST(ChartWindowTest, TheThunderballChartsCountMainBallsAndThunderballsApart) {
     EXPECT_EQ(Values({0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}), thunderballFrequency);
 
     const Values mainSince = p.Chart(22, 2).values;
-    EXPECT_EQ(0, mainSince[0]);   // in every draw
+    EXPECT_EQ(0, mainSince[0]);  // in every draw
     EXPECT_EQ(1, mainSince[9]);
     EXPECT_EQ(2, mainSince[1]);
-    EXPECT_EQ(3, mainSince[5]);   // 6 never drawn
+    EXPECT_EQ(3, mainSince[5]);  // 6 never drawn
     const Values thunderballSince = p.Chart(22, 4).values;
-    EXPECT_EQ(0, thunderballSince[1]);   // the thunderball of the latest draw
+    EXPECT_EQ(0, thunderballSince[1]);  // the thunderball of the latest draw
     EXPECT_EQ(1, thunderballSince[13]);
     EXPECT_EQ(2, thunderballSince[4]);
-    EXPECT_EQ(3, thunderballSince[6]);   // 7 never the thunderball
+    EXPECT_EQ(3, thunderballSince[6]);  // 7 never the thunderball
     EXPECT_EQ(QStringLiteral("7: 3"), p.Chart(22, 4).accessibleNames[6]);
 }
 

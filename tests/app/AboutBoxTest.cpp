@@ -84,7 +84,7 @@ TEST_F(AboutBoxTest, TheBoxIsAFixedToolWindowLaidOutAsDesigned) {
             const char* caption;
         };
         const Placed placed[] = {
-            {"shape(1)", -15, -30, 1245, 3315, nullptr}, {"Label(1)", 1365, 255, 2535, 510, "Halvane's"},
+            {"shape(1)", -15, -30, 1245, 3315, nullptr},   {"Label(1)", 1365, 255, 2535, 510, "Halvane's"},
             {"Label(0)", 1710, 675, 3930, 750, "Kadrimo"}, {"Label(3)", 4905, 1170, 915, 480, "v3.01"},
             {"shape(0)", 1155, 2115, 5025, 1200, nullptr}, {"back", 120, 2745, 960, 300, "BACK"},
         };

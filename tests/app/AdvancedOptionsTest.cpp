@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "kit/Twips.h"
-#include "kit/Widgets.h"
 #include "app/frmadvanced.h"
 #include "app/frmmain.h"
+#include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "store/DatabaseMaker.h"
 #include "store/NativePath.h"
 #include "support/Harness.h"
@@ -149,15 +149,17 @@ TEST_F(AdvancedOptionsTest, TheDialogIsLaidOutAsDesigned) {
                 EXPECT_EQ(p.height, kit::HeightTw(w));
             }
             if (!p.caption) continue;
-            const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                          : qobject_cast<QPushButton*>(w)->text();
+            const QString text =
+                qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QPushButton*>(w)->text();
             EXPECT_EQ(p.caption, text);
             EXPECT_EQ("Arial", w->font().family());
             EXPECT_DOUBLE_EQ(p.points, w->font().pointSizeF());
             EXPECT_TRUE(w->font().bold());
             EXPECT_EQ(p.underline, w->font().underline());
         }
-        for (int i = 0; i < 2; ++i) EXPECT_TRUE(d.Shape[size_t(i)]->geometry().contains(i == 0 ? d.importdraw->geometry() : d.importuser->geometry()));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(
+                d.Shape[size_t(i)]->geometry().contains(i == 0 ? d.importdraw->geometry() : d.importuser->geometry()));
         // Tab order 3 to 7.
         EXPECT_EQ(d.exportdraw, d.importdraw->nextInFocusChain());
         EXPECT_EQ(d.importuser, d.exportdraw->nextInFocusChain());
@@ -230,10 +232,9 @@ TEST_F(AdvancedOptionsTest, ABackupLeavesTheLiveFileCompactedAndTheBackupEqualTo
         const char* message;
         const char* table;
     };
-    for (const Case& c : {Case{"exportdraw", "drawdata.kdm", "A copy of the draw record database has been stored.",
-                               "ukmain"},
-                          Case{"exportuser", "userdata.kdm", "A copy of the user entry database has been stored.",
-                               "entries"}}) {
+    for (const Case& c :
+         {Case{"exportdraw", "drawdata.kdm", "A copy of the draw record database has been stored.", "ukmain"},
+          Case{"exportuser", "userdata.kdm", "A copy of the user entry database has been stored.", "entries"}}) {
         SCOPED_TRACE(c.button);
         const QString live = dir.File(c.live);
         ASSERT_GT(FreePages(live), 0);
@@ -400,7 +401,10 @@ TEST_F(AdvancedOptionsTest, EveryBadImportFileIsRefusedAndBothDatabasesStayAsThe
     };
     const BadImport cases[] = {
         {"an empty file", "importdraw",
-         [](AdvancedOptionsTest& t) { WriteFile(t.Elsewhere("empty.kdm"), {}); return t.Elsewhere("empty.kdm"); },
+         [](AdvancedOptionsTest& t) {
+             WriteFile(t.Elsewhere("empty.kdm"), {});
+             return t.Elsewhere("empty.kdm");
+         },
          kNotDraw},
         {"random bytes", "importdraw",
          [](AdvancedOptionsTest& t) {
@@ -426,7 +430,8 @@ TEST_F(AdvancedOptionsTest, EveryBadImportFileIsRefusedAndBothDatabasesStayAsThe
         {"a user database with a damaged page", "importuser",
          [&](AdvancedOptionsTest& t) {
              // The root page of the entries table, all but its page type overwritten.
-             const int page = Query(t.User(), "SELECT rootpage FROM sqlite_master WHERE name = 'entries'")[0][0].toInt();
+             const int page =
+                 Query(t.User(), "SELECT rootpage FROM sqlite_master WHERE name = 'entries'")[0][0].toInt();
              const int size = Query(t.User(), "PRAGMA page_size")[0][0].toInt();
              QByteArray bytes = FileBytes(t.User());
              for (qsizetype i = qsizetype(page - 1) * size + 1; i < qsizetype(page) * size; ++i) bytes[i] = char(0x5a);
@@ -674,7 +679,8 @@ TEST_F(AdvancedOptionsTest, TheRealSaveDialogRefusesALiveFileWithoutFirstAskingT
                 }
             });
             ClickOn(Find<QPushButton>(&d, c.button));
-            EXPECT_FALSE(QApplication::activeModalWidget() && qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            EXPECT_FALSE(QApplication::activeModalWidget() &&
+                         qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
                 << "the file dialog has closed";
         });
         EXPECT_TRUE(shown);
@@ -703,7 +709,9 @@ TEST_F(AdvancedOptionsTest, AnImportOrABackupKeepsTheOwnersAndTheLinksOfTheFiles
     ScriptedMessages messages;
     messages.Expect(kDrawReplaced).Expect(kUserReplaced).Expect(kUserStored);
     ScriptedFiles files;
-    files.Choose(Elsewhere("newer-draws.kdm")).Choose(Elsewhere("newer-entries.kdm")).Choose(Elsewhere("old-backup.kdm"));
+    files.Choose(Elsewhere("newer-draws.kdm"))
+        .Choose(Elsewhere("newer-entries.kdm"))
+        .Choose(Elsewhere("old-backup.kdm"));
     RunningProgram program;
     ASSERT_TRUE(program.Start());
     const int users = program.Mm().UsersRs->RecordCount();

@@ -223,7 +223,8 @@ TEST_F(ExitTest, TheFilesKeepTheirOwnersAndALinkStaysALinkToItsFile) {
 
 TEST_F(ExitTest, ALinkToAFileOnAnotherFileSystemStaysALinkToItsFile) {
     QTemporaryDir other(QStringLiteral("/dev/shm/kadrimo-XXXXXX"));
-    struct stat here {}, there {};
+    struct stat here {
+    }, there{};
     if (!other.isValid() || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 ||
         ::stat(QFile::encodeName(dir.Path()).constData(), &here) != 0 || here.st_dev == there.st_dev)
         GTEST_SKIP() << "no other file system to link to";

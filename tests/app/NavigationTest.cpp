@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/frmmain.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "app/frmmain.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -68,10 +68,14 @@ struct SectionCase {
 TEST_F(NavigationTest, EachSectionButtonLaysOutTheColumnAndShowsItsMenu) {
     const SectionCase cases[] = {
         {1, {1440, 3600, 4080, 4560, 5040}, {{1920, "Add Main Draw"}, {2290, "Add Thunderball Draw"}}},
-        {2, {1440, 1920, 4080, 4560, 5040},
+        {2,
+         {1440, 1920, 4080, 4560, 5040},
          {{2400, "View Latest Draw"}, {2760, "View Any Single Draw"}, {3120, "View or Edit All Draws"}}},
-        {3, {1440, 1920, 2400, 4560, 5040},
-         {{2880, "User Details"}, {3240, "Add New Entries"}, {3600, "View or Edit Entries"},
+        {3,
+         {1440, 1920, 2400, 4560, 5040},
+         {{2880, "User Details"},
+          {3240, "Add New Entries"},
+          {3600, "View or Edit Entries"},
           {3960, "Check Your Entries"}}},
         {4, {1440, 1920, 2400, 2880, 5040}, {{3360, "Main Draw"}}},
         {5, {1440, 1920, 2400, 2880, 3360}, {{3840, "Main Draw"}, {4200, "Thunderball Draw"}}},
@@ -129,12 +133,10 @@ TEST_F(NavigationTest, ASectionButtonClickedAgainReturnsToItsMenuAndClearsTheMar
 TEST_F(NavigationTest, MenuTitlesActAsTheirSubOptionsAndDescriptionsDoNothing) {
     // Menu label index, its menu, and the screen its click chooses (0: a description, nothing happens).
     const std::tuple<int, int, int> table[] = {
-        {0, 1, 6},    {1, 1, 7},    {2, 1, 0},    {3, 1, 0},    {4, 1, 0},
-        {9, 2, 8},    {8, 2, 9},    {26, 2, 10},  {7, 2, 0},    {6, 2, 0},   {5, 2, 0},  {25, 2, 0},
-        {14, 3, 11},  {13, 3, 18},  {15, 3, 13},  {21, 3, 12},  {12, 3, 0},  {11, 3, 0}, {10, 3, 0},
-        {20, 3, 0},   {22, 3, 0},
-        {19, 4, 26},  {17, 4, 0},   {16, 4, 0},
-        {24, 5, 21},  {23, 5, 22},  {28, 5, 0},   {29, 5, 0},   {30, 5, 0},
+        {0, 1, 6},   {1, 1, 7},   {2, 1, 0},  {3, 1, 0},  {4, 1, 0},   {9, 2, 8},   {8, 2, 9},   {26, 2, 10},
+        {7, 2, 0},   {6, 2, 0},   {5, 2, 0},  {25, 2, 0}, {14, 3, 11}, {13, 3, 18}, {15, 3, 13}, {21, 3, 12},
+        {12, 3, 0},  {11, 3, 0},  {10, 3, 0}, {20, 3, 0}, {22, 3, 0},  {19, 4, 26}, {17, 4, 0},  {16, 4, 0},
+        {24, 5, 21}, {23, 5, 22}, {28, 5, 0}, {29, 5, 0}, {30, 5, 0},
     };
     for (auto [index, menu, screen] : table) {
         SCOPED_TRACE(index);
@@ -169,8 +171,11 @@ TEST_F(NavigationTest, TheLogoAndGoToStartScreenReturnToTheStartPage) {
 }
 
 TEST_F(NavigationTest, TheMenusHoldTheirTitlesAndTexts) {
-    const std::pair<int, const char*> titles[] = {{1, "Add Draw to Records"}, {2, "Draw Records"}, {3, "Your Entries"},
-                                                  {4, "Entry Generator"},     {5, "Draw Analysis"}};
+    const std::pair<int, const char*> titles[] = {{1, "Add Draw to Records"},
+                                                  {2, "Draw Records"},
+                                                  {3, "Your Entries"},
+                                                  {4, "Entry Generator"},
+                                                  {5, "Draw Analysis"}};
     for (auto [k, title] : titles) {
         auto* label = Find<QLabel>(w->Frame(k), QString("labeltitle(%1)").arg(k));
         EXPECT_EQ(QString(title), label->text());

@@ -89,8 +89,8 @@ bool StartsIn(const QString& folder, const QString& expectMessage = {}) {
 
 TEST(PasswordSettingTest, EveryPasswordComesBackExactlyAsSetByEitherRoute) {
     const char* const passwords[] = {
-        "red,green", "semi;colon", "back\\slash", "key=value=more", "  blanks before, inside and after  ",
-        "tab\tinside", "\"quoted\"", "#no comment", "[General]", "caf\u00e9 \u20ac \U0001F3B1",
+        "red,green",   "semi;colon", "back\\slash", "key=value=more", "  blanks before, inside and after  ",
+        "tab\tinside", "\"quoted\"", "#no comment", "[General]",      "caf\u00e9 \u20ac \U0001F3B1",
     };
     for (const char* password : passwords) {
         SCOPED_TRACE(password);
@@ -126,8 +126,9 @@ TEST(PasswordSettingTest, EveryPasswordComesBackExactlyAsSetByEitherRoute) {
         }
         // The file holds the hash of exactly that password, and of no other spelling of it.
         EXPECT_NO_THROW(store::Database::Open(dir.File("by-file/drawdata.kdm"), ";pwd=" + QString::fromUtf8(password)));
-        EXPECT_THROW(store::Database::Open(dir.File("by-file/drawdata.kdm"), ";pwd=" + QString::fromUtf8(password) + " "),
-                     store::StoreError);
+        EXPECT_THROW(
+            store::Database::Open(dir.File("by-file/drawdata.kdm"), ";pwd=" + QString::fromUtf8(password) + " "),
+            store::StoreError);
     }
 }
 

@@ -73,8 +73,8 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
          }},
         {"a draw database whose password hash costs more than the program's",
          [](const TempCurrentDir& d) {
-             Exec(d.File("drawdata.kdm"), "UPDATE access SET PasswordHash = '" +
-                                              TestPasswordHash(2, 17 * 1024 * 1024) + "'");
+             Exec(d.File("drawdata.kdm"),
+                  "UPDATE access SET PasswordHash = '" + TestPasswordHash(2, 17 * 1024 * 1024) + "'");
          }},
         {"a draw database without a password",
          [](const TempCurrentDir& d) { Exec(d.File("drawdata.kdm"), "DROP TABLE access"); }},
@@ -104,8 +104,7 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
         }
         EXPECT_EQ(draw, FileBytes(dir.File("drawdata.kdm")));
         EXPECT_EQ(user, FileBytes(dir.File("userdata.kdm")));
-        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files).size(),
-                  int(!draw.isEmpty()) + int(!user.isEmpty()))
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files).size(), int(!draw.isEmpty()) + int(!user.isEmpty()))
             << "no file was made";
     }
 }

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frmmain.h"
 #include "kit/Calendar.h"
 #include "kit/Widgets.h"
-#include "app/frmmain.h"
 
 using namespace testing_support;
 

@@ -18,7 +18,6 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-
 namespace kit {
 class Calendar;
 class NumberBox;
@@ -36,17 +35,17 @@ using namespace testing_support;
 // What the tests need to know of one of the two add-draw screens.
 struct AddDrawScreen {
     const char* name;
-    int screen;          // 6 or 7
-    int suboption;       // the sub-option of section 1 that shows it
-    int balls;           // main balls; box 0 is the bonus or the thunderball
-    QString boxName;     // F6MBall1 / F7TBall1, with "(i)"
-    QString discName;    // F6MBall / F7TBall
+    int screen;        // 6 or 7
+    int suboption;     // the sub-option of section 1 that shows it
+    int balls;         // main balls; box 0 is the bonus or the thunderball
+    QString boxName;   // F6MBall1 / F7TBall1, with "(i)"
+    QString discName;  // F6MBall / F7TBall
     QString calendarName;
     QString storeName;
     QString resetName;
-    QString table;       // ukmain / ukthunder
-    QString list;        // ukmainlist / ukthunderlist
-    QString stored;      // the confirmation
+    QString table;              // ukmain / ukthunder
+    QString list;               // ukmainlist / ukthunderlist
+    QString stored;             // the confirmation
     QString duplicateQuestion;  // frmmsgbox1's question, as shown
     QString rangeMessage;       // leaving a main-ball box with a value out of range
 };

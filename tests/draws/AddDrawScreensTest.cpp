@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kit/Calendar.h"
-#include "kit/Widgets.h"
 #include "app/frmmain.h"
 #include "draws/AddDrawDriver.h"
+#include "kit/Calendar.h"
+#include "kit/Widgets.h"
 #include "store/ModMain.h"
 #include "support/Harness.h"
 
@@ -46,18 +46,29 @@ TEST(AddDrawScreensTest, LeavingABoxColoursItAndItsDiscByTheValue) {
         QColor text_colour;
     };
     const Case cases[] = {
-        {MainScreen(), 1, "", Grey, White},        {MainScreen(), 1, "1", White, Qt::black},
-        {MainScreen(), 2, "9", White, Qt::black},  {MainScreen(), 3, "10", LightBlue, Qt::black},
-        {MainScreen(), 4, "19", LightBlue, Qt::black}, {MainScreen(), 5, "20", Pink, Qt::black},
-        {MainScreen(), 6, "29", Pink, Qt::black},  {MainScreen(), 1, "30", LightGreen, Qt::black},
-        {MainScreen(), 2, "39", LightGreen, Qt::black}, {MainScreen(), 3, "40", LightYellow, Qt::black},
-        {MainScreen(), 4, "49", LightYellow, Qt::black}, {MainScreen(), 5, "07", White, Qt::black},
-        {MainScreen(), 6, "7a", White, Qt::black}, {MainScreen(), 0, "25", Pink, Qt::black},
+        {MainScreen(), 1, "", Grey, White},
+        {MainScreen(), 1, "1", White, Qt::black},
+        {MainScreen(), 2, "9", White, Qt::black},
+        {MainScreen(), 3, "10", LightBlue, Qt::black},
+        {MainScreen(), 4, "19", LightBlue, Qt::black},
+        {MainScreen(), 5, "20", Pink, Qt::black},
+        {MainScreen(), 6, "29", Pink, Qt::black},
+        {MainScreen(), 1, "30", LightGreen, Qt::black},
+        {MainScreen(), 2, "39", LightGreen, Qt::black},
+        {MainScreen(), 3, "40", LightYellow, Qt::black},
+        {MainScreen(), 4, "49", LightYellow, Qt::black},
+        {MainScreen(), 5, "07", White, Qt::black},
+        {MainScreen(), 6, "7a", White, Qt::black},
+        {MainScreen(), 0, "25", Pink, Qt::black},
         {MainScreen(), 0, "", Grey, White},
-        {ThunderballScreen(), 1, "1", Navy, White}, {ThunderballScreen(), 2, "34", Navy, White},
-        {ThunderballScreen(), 3, ".5", Navy, White}, {ThunderballScreen(), 5, "", Grey, White},
-        {ThunderballScreen(), 0, "1", Red, Qt::black}, {ThunderballScreen(), 0, "14", Red, Qt::black},
-        {ThunderballScreen(), 0, ".5", Red, Qt::black}, {ThunderballScreen(), 0, "", Grey, White},
+        {ThunderballScreen(), 1, "1", Navy, White},
+        {ThunderballScreen(), 2, "34", Navy, White},
+        {ThunderballScreen(), 3, ".5", Navy, White},
+        {ThunderballScreen(), 5, "", Grey, White},
+        {ThunderballScreen(), 0, "1", Red, Qt::black},
+        {ThunderballScreen(), 0, "14", Red, Qt::black},
+        {ThunderballScreen(), 0, ".5", Red, Qt::black},
+        {ThunderballScreen(), 0, "", Grey, White},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen.name) + " box " + std::to_string(c.box) + " '" + c.text + "'");
@@ -157,8 +168,8 @@ TEST(AddDrawScreensTest, TabMovesTheFocusInTheScreensOrder) {
     };
     const Case cases[] = {
         {MainScreen(),
-         {"F6Cal", "F6Reset", "F6MBall1(1)", "F6MBall1(2)", "F6MBall1(3)", "F6MBall1(4)", "F6MBall1(5)",
-          "F6MBall1(6)", "F6MBall1(0)", "F6Mmachine", "F6Mballset", "F6Store"}},
+         {"F6Cal", "F6Reset", "F6MBall1(1)", "F6MBall1(2)", "F6MBall1(3)", "F6MBall1(4)", "F6MBall1(5)", "F6MBall1(6)",
+          "F6MBall1(0)", "F6Mmachine", "F6Mballset", "F6Store"}},
         {ThunderballScreen(),
          {"F7Reset", "F7Store", "F7TBall1(1)", "F7TBall1(5)", "F7TBall1(4)", "F7TBall1(3)", "F7TBall1(2)",
           "F7TBall1(0)", "F7cal"}},
@@ -264,8 +275,7 @@ struct Draw {
 };
 
 Draw SortedDraw(const AddDrawScreen& s) {
-    if (&s == &MainScreen())
-        return {{"40", "5", "23", "1", "49", "12", "7"}, {"1", "5", "12", "23", "40", "49", "7"}};
+    if (&s == &MainScreen()) return {{"40", "5", "23", "1", "49", "12", "7"}, {"1", "5", "12", "23", "40", "49", "7"}};
     // The thunderball may equal a main ball.
     return {{"30", "4", "20", "17", "9", "4"}, {"4", "9", "17", "20", "30", "4"}};
 }
@@ -279,8 +289,7 @@ TEST(AddDrawScreensTest, TheFirstDrawGetsKey1WithoutADialogIsStoredSortedAndList
         bool resetBeforeConfirmation = false;
         RecordingMessages messages([&]() {
             resetBeforeConfirmation = f.driver.Texts().join("").isEmpty() &&
-                                      f.driver.Cal()->Value() == QDate::currentDate() &&
-                                      f.driver.BoxColour(1) == Grey;
+                                      f.driver.Cal()->Value() == QDate::currentDate() && f.driver.BoxColour(1) == Grey;
         });
         f.driver.PickDate(kDate);
         f.driver.EnterAll(draw.typed);
@@ -289,7 +298,8 @@ TEST(AddDrawScreensTest, TheFirstDrawGetsKey1WithoutADialogIsStoredSortedAndList
             Type("M");  // MERLIN
             Press(Qt::Key_Tab);
             Type("3");
-            expected << "MERLIN" << "3";
+            expected << "MERLIN"
+                     << "3";
         }
         f.driver.ClickStore();
 
@@ -312,7 +322,8 @@ TEST(AddDrawScreensTest, TextsAreStoredAsTypedAndUnchosenListsAsEmptyTexts) {
     };
     const Case cases[] = {
         {MainScreen(), {{"07", "12", "3", "33", "41", "28", "8a"}, {"3", "07", "12", "28", "33", "41", "8a", "", ""}}},
-        {MainScreen(), {{"+9", " 8", "1.", "49", "7a", "20", "02"}, {"1.", "7a", " 8", "+9", "20", "49", "02", "", ""}}},
+        {MainScreen(),
+         {{"+9", " 8", "1.", "49", "7a", "20", "02"}, {"1.", "7a", " 8", "+9", "20", "49", "02", "", ""}}},
         {ThunderballScreen(), {{"7a", "01", "3", "33", "12", "07"}, {"01", "3", "7a", "12", "33", "07"}}},
     };
     for (const Case& c : cases) {
@@ -326,7 +337,8 @@ TEST(AddDrawScreensTest, TextsAreStoredAsTypedAndUnchosenListsAsEmptyTexts) {
         const std::vector<QStringList> expected{QStringList{"1", "2015-10-07", "Wed"} + c.draw.stored};
         EXPECT_EQ(expected, f.driver.TableRows());
         if (&c.screen == &MainScreen()) {
-            const auto kinds = Query(f.program.Mm().DrawDataPath, "SELECT typeof(Machine), typeof(BallSet) FROM ukmain");
+            const auto kinds =
+                Query(f.program.Mm().DrawDataPath, "SELECT typeof(Machine), typeof(BallSet) FROM ukmain");
             EXPECT_EQ((std::vector<QStringList>{{"text", "text"}}), kinds);
         }
     }
@@ -431,9 +443,10 @@ TEST(AddDrawScreensTest, ARowTheDatabaseRefusesLeavesNothingStoredAndTheScreenAs
         for (const bool overwrite : {false, true}) {
             SCOPED_TRACE(std::string(screen->name) + (overwrite ? ", overwrite" : ", new row"));
             const QString table = screen->table;
-            const QString refuse = QStringLiteral(
-                "CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;"
-                "CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;")
+            const QString refuse = QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN SELECT "
+                                                  "RAISE(ABORT, 'the disk is full'); END;"
+                                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 BEGIN SELECT "
+                                                  "RAISE(ABORT, 'the disk is full'); END;")
                                        .arg(table);
             Fixture f(*screen, (overwrite ? TwoDrawsOfOneDate(*screen) + ";" : QString()) + refuse);
             const bool main = screen == &MainScreen();
@@ -497,7 +510,8 @@ TEST(AddDrawScreensTest, AfterTheLargestDrawIdNoDrawIsAddedAndTheUserIsToldWhy) 
         f.driver.ClickStore();
         f.driver.Settle();
         EXPECT_EQ(QStringList{"The draw could not be stored, so nothing has been changed.\r\nNo record can be added "
-                              "to " + screen->table + ": its last record has the largest key there is."},
+                              "to " +
+                              screen->table + ": its last record has the largest key there is."},
                   messages.Texts());
         EXPECT_EQ(before, f.driver.TableRows());
         EXPECT_EQ(1, (main ? *f.program.Mm().UkMainRs : *f.program.Mm().UkThunderRs).RecordCount());

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "kit/Widgets.h"
 #include "draws/AddDrawDriver.h"
+#include "kit/Widgets.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -69,8 +69,8 @@ const Input kInputs[] = {
     {"\u00B3", "\u00B3", 0, Refused, Refused, Refused},              // superscript three
     {"\u2166", "\u2166", 0, Refused, Refused, Refused},              // Roman numeral seven
     {"\u00E9", "\u00E9", 0, Refused, Refused, Refused},
-    {"\u00A07", "\u00A07", 0, Refused, Refused, Refused},            // no-break space, seven
-    {"\U0001F600", "\U0001F600", 0, Refused, Refused, Refused},      // an emoji, two UTF-16 units
+    {"\u00A07", "\u00A07", 0, Refused, Refused, Refused},        // no-break space, seven
+    {"\U0001F600", "\U0001F600", 0, Refused, Refused, Refused},  // an emoji, two UTF-16 units
 };
 
 // A kind of box: where it is, what the other boxes hold, what its check says and how it colours.
@@ -85,21 +85,29 @@ struct BoxKind {
 };
 
 const BoxKind kKinds[] = {
-    {"main ball", MainScreen(), 3, {"11", "22", "44", "45", "46", "47"}, {11, 22, 44, 45, 46}, &Input::main,
-     MainRange},
-    {"bonus", MainScreen(), 0, {"11", "22", "33", "44", "45", "46"}, {11, 22, 33, 44, 45, 46}, &Input::main,
-     MainRange},
-    {"Thunderball main ball", ThunderballScreen(), 2, {"21", "23", "24", "25", "13"}, {21, 23, 24, 25},
-     &Input::thunderMain, ThunderMainRange},
-    {"thunderball", ThunderballScreen(), 0, {"21", "22", "23", "24", "25"}, {21, 22, 23, 24, 25},
-     &Input::thunderball, ThunderballRange},
+    {"main ball", MainScreen(), 3, {"11", "22", "44", "45", "46", "47"}, {11, 22, 44, 45, 46}, &Input::main, MainRange},
+    {"bonus", MainScreen(), 0, {"11", "22", "33", "44", "45", "46"}, {11, 22, 33, 44, 45, 46}, &Input::main, MainRange},
+    {"Thunderball main ball",
+     ThunderballScreen(),
+     2,
+     {"21", "23", "24", "25", "13"},
+     {21, 23, 24, 25},
+     &Input::thunderMain,
+     ThunderMainRange},
+    {"thunderball",
+     ThunderballScreen(),
+     0,
+     {"21", "22", "23", "24", "25"},
+     {21, 22, 23, 24, 25},
+     &Input::thunderball,
+     ThunderballRange},
 };
 
 bool AcceptedColours(const BoxKind& k, const AddDrawDriver& d) {
     const QColor fill = d.BoxColour(k.box), text = d.BoxTextColour(k.box);
     if (d.DiscColour(k.box) != fill) return false;
-    if (&k.screen == &ThunderballScreen()) return k.box == 0 ? fill == Red && text == Qt::black
-                                                             : fill == Navy && text == White;
+    if (&k.screen == &ThunderballScreen())
+        return k.box == 0 ? fill == Red && text == Qt::black : fill == Navy && text == White;
     const QColor bands[] = {White, LightBlue, Pink, LightGreen, LightYellow};
     return std::find(std::begin(bands), std::end(bands), fill) != std::end(bands) && text == Qt::black;
 }
@@ -107,8 +115,8 @@ bool AcceptedColours(const BoxKind& k, const AddDrawDriver& d) {
 // The values of a stored row from Ball1 on, as the program must have written them.
 QStringList ExpectedRow(const BoxKind& k, const Input& in) {
     const QString shown = QString::fromUtf8(in.shown);
-    if (k.box == 0) return k.others + QStringList{shown} + (&k.screen == &MainScreen() ? QStringList{"", ""}
-                                                                                     : QStringList{});
+    if (k.box == 0)
+        return k.others + QStringList{shown} + (&k.screen == &MainScreen() ? QStringList{"", ""} : QStringList{});
     std::vector<std::pair<double, QString>> balls;
     for (size_t i = 0; i < k.otherValues.size(); ++i) balls.push_back({k.otherValues[i], k.others[qsizetype(i)]});
     balls.push_back({in.value, shown});
@@ -116,7 +124,9 @@ QStringList ExpectedRow(const BoxKind& k, const Input& in) {
     QStringList row;
     for (const auto& b : balls) row << b.second;
     row << k.others.last();
-    if (&k.screen == &MainScreen()) row << "" << "";
+    if (&k.screen == &MainScreen())
+        row << ""
+            << "";
     return row;
 }
 

@@ -231,7 +231,9 @@ TEST(DrawEditTest, LeavingAThunderballBoxUsesItsOwnMessagesAndNeverChangesAColou
         const bool refused = *c.message;
         EXPECT_EQ(refused ? QStringList{c.message} : QStringList{}, messages.Texts());
         EXPECT_EQ(refused ? "" : c.text, e.Box(c.box)->text().toStdString());
-        if (refused) { EXPECT_EQ(e.Box(c.box), QApplication::focusWidget()); }
+        if (refused) {
+            EXPECT_EQ(e.Box(c.box), QApplication::focusWidget());
+        }
         EXPECT_EQ(kThunderballLook, e.BoxColours());
         EXPECT_EQ(kThunderballLook, e.DiscColours());
         EXPECT_EQ(Repeat(White, 6), e.TextColours());
@@ -431,7 +433,9 @@ TEST(DrawEditTest, ResetBringsBackTheStoredDrawWithoutAQuestion) {
         ClickOn(e.Button("reset"));
         EXPECT_EQ(stored, e.Texts());
         EXPECT_EQ(colours, e.BoxColours());
-        if (main) { EXPECT_EQ("6", e.List("F16ballset")->currentText().toStdString()); }
+        if (main) {
+            EXPECT_EQ("6", e.List("F16ballset")->currentText().toStdString());
+        }
         EXPECT_TRUE(e.Shown());
     }
 }
@@ -509,7 +513,9 @@ TEST(DrawEditTest, ARealHistoryDrawKeepsItsOwnMachineAndSetUnlessTheUserPicksAno
         EXPECT_EQ(4, e.List("F16machine")->count());
         const bool setOffered = QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}.contains(c.set);
         EXPECT_EQ(setOffered ? c.set : "", e.List("F16ballset")->currentText().toStdString());
-        if (!setOffered) { EXPECT_EQ(c.set, e.List("F16ballset")->placeholderText().toStdString()); }
+        if (!setOffered) {
+            EXPECT_EQ(c.set, e.List("F16ballset")->placeholderText().toStdString());
+        }
         EXPECT_TRUE(e.List("F16machine")->grab().toImage().width() > 0);
         {
             ScriptedMessages answers;

@@ -287,9 +287,8 @@ TEST(DrawListTest, DeletingThunderballDrawsRefillsColumnsZeroToSevenAndLeavesCol
 
 TEST(DrawListTest, ADeleteTheDatabaseRefusesDeletesNothingAndSaysSo) {
     // The file refuses to delete draw 3, the third of the four selected.
-    DrawList l(AllDraws() +
-               "CREATE TRIGGER keep3 BEFORE DELETE ON ukmain WHEN old.DrawId = 3 "
-               "BEGIN SELECT RAISE(ABORT, 'draw 3 is kept'); END;");
+    DrawList l(AllDraws() + "CREATE TRIGGER keep3 BEFORE DELETE ON ukmain WHEN old.DrawId = 3 "
+                            "BEGIN SELECT RAISE(ABORT, 'draw 3 is kept'); END;");
     const auto table = l.d.Rows("ukmain");
     const auto grid = DrawRecords::GridRows(l.d.MainGrid());
     DragGridRows(l.d.MainGrid(), 1, 4);

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "draws/AddDrawDriver.h"
 #include "kit/Calendar.h"
 #include "kit/Widgets.h"
-#include "draws/AddDrawDriver.h"
 #include "support/Harness.h"
 
 using namespace testing_support;

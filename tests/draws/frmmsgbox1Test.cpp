@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "kit/Twips.h"
 #include "draws/frmmsgbox1.h"
+#include "kit/Twips.h"
 #include "store/ModMain.h"
 #include "support/Harness.h"
 
@@ -39,9 +39,8 @@ TEST(frmmsgbox1Test, EachButtonGivesItsAnswerAndClosesTheDialog) {
         const char* caption;
         int answer;
     };
-    const Case cases[] = {{"Command1", "Add New Draw", 1},
-                          {"Command2", "Overwrite Existing Draw", 2},
-                          {"Command3", "Cancel", 3}};
+    const Case cases[] = {
+        {"Command1", "Add New Draw", 1}, {"Command2", "Overwrite Existing Draw", 2}, {"Command3", "Cancel", 3}};
     for (const Case& c : cases) {
         store::ModMain mm;
         mm.CrLf = QStringLiteral("\r\n");

@@ -13,16 +13,14 @@ namespace {
 const QString kStored = QStringLiteral("This entry has been stored.");
 const QString kUpToLimit = QStringLiteral(
     "This user is up to the spend limit.\r\nGo to 'User Details' to change the spend limit, or choose another user.");
-const QString kNotStored = QStringLiteral(
-    "This user is up to the spend limit, so this entry has NOT been stored.\r\n"
-    "Go to 'User Details' to change the spend limit, or choose another user.");
+const QString kNotStored = QStringLiteral("This user is up to the spend limit, so this entry has NOT been stored.\r\n"
+                                          "Go to 'User Details' to change the spend limit, or choose another user.");
 const QString kError =
     QStringLiteral("Error detected in the data that you entered.\r\nPlease re-check and press 'Store' again.");
 const QString kNoDay = QStringLiteral("You must specify at least ONE draw day. Please retry.");
 const QString kMainRange = QStringLiteral("Ball values must be between 1 and 49");
 const QString kThunderMainRange = QStringLiteral("Main ball values must be between 1 and 34");
 const QString kThunderballRange = QStringLiteral("Thunderball value must be between 1 and 14");
-
 
 const char* const kBalls = "SELECT Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries";
 const char* const kDays =

@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/frmmain.h"
 #include "kit/DatePicker.h"
-#include "lottery/Lottery.h"
 #include "kit/ReportBox.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
-#include "app/frmmain.h"
+#include "lottery/Lottery.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -119,8 +119,9 @@ private:
                            Quote(d.day ? QString::fromLatin1(d.day) : lottery::DayName(date))};
         for (const char* b : d.balls) values << Quote(b);
         if (!d.thunderball) values << Quote("ARTHUR") << Quote("1");
-        Exec(dir.File("drawdata.kdm"), QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                                           .arg(d.thunderball ? "ukthunder" : "ukmain", values.join(',')));
+        Exec(
+            dir.File("drawdata.kdm"),
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(d.thunderball ? "ukthunder" : "ukmain", values.join(',')));
     }
 
     void AddEntry(const Entry& e) {
@@ -153,8 +154,8 @@ struct ReportCase {
     std::vector<Draw> draws;
     std::vector<User> users;
     std::vector<Entry> entries;
-    const char* user;  // the list item chosen
-    const char* type;  // the draw-type option chosen
+    const char* user;           // the list item chosen
+    const char* type;           // the draw-type option chosen
     std::optional<QDate> date;  // "Select Date" with this date; "Latest Draw" when none
     std::vector<const char*> report;
 };
@@ -184,12 +185,27 @@ const ReportCase kReportCases[] = {
      "All Users",
      "F12typeb",
      std::nullopt,
-     {"Kadrimo v3.0", "", "User: Zoe", "  Draw type: Main (10/10/2015)", "    1>  1 main ball. ",
-      "  Draw type: Thunderball (10/10/2015)", "    1>    3 main balls. <<WIN>>", "", "User: Adam",
-      "  Draw type: Main (10/10/2015)", "    No main entries on this date.", "  Draw type: Thunderball (10/10/2015)",
-      "    No thunderball entries on this date.", "", "User: Mia", "  Draw type: Main (10/10/2015)",
-      "    1>  2 main balls. ", "    2>  6 main balls. <<WIN>>", "  Draw type: Thunderball (10/10/2015)",
-      "    1>    2 main balls + thunderball. <<WIN>>", ""}},
+     {"Kadrimo v3.0",
+      "",
+      "User: Zoe",
+      "  Draw type: Main (10/10/2015)",
+      "    1>  1 main ball. ",
+      "  Draw type: Thunderball (10/10/2015)",
+      "    1>    3 main balls. <<WIN>>",
+      "",
+      "User: Adam",
+      "  Draw type: Main (10/10/2015)",
+      "    No main entries on this date.",
+      "  Draw type: Thunderball (10/10/2015)",
+      "    No thunderball entries on this date.",
+      "",
+      "User: Mia",
+      "  Draw type: Main (10/10/2015)",
+      "    1>  2 main balls. ",
+      "    2>  6 main balls. <<WIN>>",
+      "  Draw type: Thunderball (10/10/2015)",
+      "    1>    2 main balls + thunderball. <<WIN>>",
+      ""}},
     {"SelectDateWithoutADrawOfEitherKind",
      {kMainWed, kMainSat, kThunderFri, kThunderSat},
      {{1, "Ann"}, {2, "Bob"}},
@@ -309,8 +325,8 @@ const ReportCase kReportCases[] = {
      "All Users",
      "F12typem",
      std::nullopt,
-     {"Kadrimo v3.0", "", "User: All Users", "  Draw type: Main (10/10/2015)", "    1>  1 main ball. ", "",
-      "User: Bob", "  Draw type: Main (10/10/2015)", "    1>  1 main ball. ", ""}},
+     {"Kadrimo v3.0", "", "User: All Users", "  Draw type: Main (10/10/2015)", "    1>  1 main ball. ", "", "User: Bob",
+      "  Draw type: Main (10/10/2015)", "    1>  1 main ball. ", ""}},
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -342,8 +358,8 @@ TEST(CheckEntriesTest, EverySectionNumbersItsEntriesFromOne) {
                         {4, 2, 2, {1, 3, 4, 5, 6, 8}, "Sat"},
                         {5, 1, 1, {3, 10, 11, 12, 13, 14}, "Sat"}});
     screen.Check("All Users", "F12typeb", std::nullopt);
-    EXPECT_EQ(Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/10/2015)", "    1>  0 main balls + bonus. ",
-                     "    2>  1 main ball. ", "  Draw type: Thunderball (10/10/2015)",
+    EXPECT_EQ(Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/10/2015)",
+                     "    1>  0 main balls + bonus. ", "    2>  1 main ball. ", "  Draw type: Thunderball (10/10/2015)",
                      "    1>    0 main balls + thunderball. ", "", "User: Bob", "  Draw type: Main (10/10/2015)",
                      "    1>  0 main balls + bonus. ", "  Draw type: Thunderball (10/10/2015)",
                      "    1>    0 main balls. ", ""})
@@ -389,10 +405,10 @@ TEST(CheckEntriesTest, TheDrawDateIsWrittenInTheSystemsShortDateFormat) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CheckScreen screen({kMainWed}, {{1, "Ann"}}, {{1, 1, 1, {1, 2, 3, 4, 5, 6}, "Wed"}});
     screen.Check("Ann", "F12typem", std::nullopt);
-    EXPECT_EQ(Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/7/15)", "    1>  6 main balls. <<WIN>>",
-                     ""})
-                  .toStdString(),
-              screen.Report()->Text().toStdString());
+    EXPECT_EQ(
+        Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/7/15)", "    1>  6 main balls. <<WIN>>", ""})
+            .toStdString(),
+        screen.Report()->Text().toStdString());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 

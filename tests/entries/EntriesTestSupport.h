@@ -11,8 +11,8 @@
 #include <QTest>
 #include <array>
 
-#include "kit/Widgets.h"
 #include "app/frmmain.h"
+#include "kit/Widgets.h"
 #include "support/Gestures.h"
 #include "support/Harness.h"
 

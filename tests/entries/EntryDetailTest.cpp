@@ -25,8 +25,7 @@ const QString kNotStored = QStringLiteral("The changes could not be stored, so t
 const QColor kUnplayed{128, 128, 128};
 
 const char* const kBalls = "Ball1, Ball2, Ball3, Ball4, Ball5, Ball6";
-const char* const kDays =
-    "DrawMonday, DrawTuesday, DrawWednesday, DrawThursday, DrawFriday, DrawSaturday, DrawSunday";
+const char* const kDays = "DrawMonday, DrawTuesday, DrawWednesday, DrawThursday, DrawFriday, DrawSaturday, DrawSunday";
 
 // Days as a mask, bit 0 Monday.
 constexpr int Mon = 1, Tue = 2, Wed = 4, Fri = 16, Sat = 32, Sun = 64;
@@ -61,7 +60,9 @@ protected:
     QLabel* Label(const QString& name) { return p.W<QLabel>(name); }
     QLineEdit* Text(const char* name) { return p.W<QLineEdit>(name); }
     kit::NumberBox* Box(int i) { return p.W<kit::NumberBox>(QStringLiteral("F20num(%1)").arg(i)); }
-    kit::Shape* Disc(const char* prefix, int i) { return p.W<kit::Shape>(QStringLiteral("%1ball(%2)").arg(prefix).arg(i)); }
+    kit::Shape* Disc(const char* prefix, int i) {
+        return p.W<kit::Shape>(QStringLiteral("%1ball(%2)").arg(prefix).arg(i));
+    }
     QCheckBox* Day(int d) { return p.W<QCheckBox>(QStringLiteral("F20day(%1)").arg(d)); }
     QStringList Boxes() {
         QStringList texts;
@@ -301,13 +302,20 @@ TEST_F(EntryDetail, EachBoxIsCheckedWhenItLosesTheFocus) {
         QString message;  // empty when accepted
     };
     const Case cases[] = {
-        {"Ann", false, 2, "50", Grey, White, kMainRange},      {"Ann", false, 2, "0", Grey, White, kMainRange},
-        {"Ann", false, 2, "abc", Grey, White, kMainRange},     {"Ann", false, 2, "", Grey, White, ""},
-        {"Ann", false, 2, "7.5", White, Black, ""},            {"Ann", false, 2, "9.5", LightBlue, Black, ""},
-        {"Ann", false, 2, "12ab", LightBlue, Black, ""},       {"Ann", false, 6, "49", LightYellow, Black, ""},
-        {"Bob", true, 3, "35", Grey, White, kThunderMainRange}, {"Bob", true, 3, "0.5", Grey, White, kThunderMainRange},
-        {"Bob", true, 3, "34", Navy, White, ""},               {"Bob", true, 3, "", Grey, White, ""},
-        {"Bob", true, 6, "15", Grey, White, kThunderballRange}, {"Bob", true, 6, "14", Red, Black, ""},
+        {"Ann", false, 2, "50", Grey, White, kMainRange},
+        {"Ann", false, 2, "0", Grey, White, kMainRange},
+        {"Ann", false, 2, "abc", Grey, White, kMainRange},
+        {"Ann", false, 2, "", Grey, White, ""},
+        {"Ann", false, 2, "7.5", White, Black, ""},
+        {"Ann", false, 2, "9.5", LightBlue, Black, ""},
+        {"Ann", false, 2, "12ab", LightBlue, Black, ""},
+        {"Ann", false, 6, "49", LightYellow, Black, ""},
+        {"Bob", true, 3, "35", Grey, White, kThunderMainRange},
+        {"Bob", true, 3, "0.5", Grey, White, kThunderMainRange},
+        {"Bob", true, 3, "34", Navy, White, ""},
+        {"Bob", true, 3, "", Grey, White, ""},
+        {"Bob", true, 6, "15", Grey, White, kThunderballRange},
+        {"Bob", true, 6, "14", Red, Black, ""},
         {"Bob", true, 6, "14.5", Grey, White, kThunderballRange},
     };
     for (const bool thunderball : {false, true}) {
@@ -339,8 +347,9 @@ TEST_F(EntryDetail, EachBoxIsCheckedWhenItLosesTheFocus) {
             ClickOn(box(other));
         }
         EXPECT_TRUE(messages.AllShown());
-        EXPECT_EQ((QStringList{"1", "2", "3", "4", "5", "6"}),
-                  q.Rows(QStringLiteral("SELECT %1 FROM entries WHERE EntryId = %2").arg(kBalls).arg(thunderball ? 2 : 1))[0])
+        EXPECT_EQ(
+            (QStringList{"1", "2", "3", "4", "5", "6"}),
+            q.Rows(QStringLiteral("SELECT %1 FROM entries WHERE EntryId = %2").arg(kBalls).arg(thunderball ? 2 : 1))[0])
             << "a check stores nothing";
     }
 }

@@ -73,9 +73,8 @@ QStringList KeyList(const std::vector<QStringList>& rows) {
 
 TEST_F(EntryList, WithoutAUserTheScreenSendsTheUserToUserDetailsFirst) {
     bool detailsShownFirst = false;
-    RecordingMessages messages([&] {
-        detailsShownFirst = p.W<QWidget>("Frame(11)")->isVisible() && !p.W<QWidget>("Frame(13)")->isVisible();
-    });
+    RecordingMessages messages(
+        [&] { detailsShownFirst = p.W<QWidget>("Frame(11)")->isVisible() && !p.W<QWidget>("Frame(13)")->isVisible(); });
     Open();
     EXPECT_EQ(QStringList{kNoUser}, messages.Texts());
     EXPECT_TRUE(detailsShownFirst);
@@ -143,8 +142,7 @@ TEST_F(EntryList, TheGridListsTheUsersEntriesOfTheTypeInTableOrderWithRunningNum
             EXPECT_EQ(int(Qt::AlignCenter), CellData(r, c, Qt::TextAlignmentRole).toInt()) << r << "," << c;
     }
     EXPECT_NE(kEntryNumberCell, CellBackground(1, 2));
-    EXPECT_EQ(int(Qt::AlignCenter),
-              Grid()->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+    EXPECT_EQ(int(Qt::AlignCenter), Grid()->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
     // The first data row is selected.
     EXPECT_EQ(1, Grid()->Row());
     EXPECT_EQ(1, Grid()->RowSel());
@@ -304,8 +302,8 @@ TEST_F(EntryList, TheControlsWithoutCaptionsAreNamedAndTheTabOrderRunsAsOnTheScr
                        static_cast<QWidget*>(NoEntries())})
         EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
     EXPECT_FALSE(NoEntries()->wordWrap()) << "one line";
-    QWidget* order[] = {Grid(), Users(), Button("F13view"), Button("F13edit"), Button("F13delete"),
-                        Option("F13typemain")};
+    QWidget* order[] = {
+        Grid(), Users(), Button("F13view"), Button("F13edit"), Button("F13delete"), Option("F13typemain")};
     for (size_t k = 1; k < std::size(order); ++k) {
         order[k - 1]->setFocus();
         Press(Qt::Key_Tab);

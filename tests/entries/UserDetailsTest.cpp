@@ -17,9 +17,9 @@ const QString kNameUsed = QStringLiteral("This user name has already been used, 
 const QString kUserExists =
     QStringLiteral("There is already a user with this name.\r\nTry another name and try again.");
 const QString kInvalidName = QStringLiteral("Invalid user name, please retry.");
-const QString kTooManyEntries = QStringLiteral(
-    "This user already has more entries than you have specified as the maximum.\r\n"
-    "Change the maximum limit or delete some entries, then retry.");
+const QString kTooManyEntries =
+    QStringLiteral("This user already has more entries than you have specified as the maximum.\r\n"
+                   "Change the maximum limit or delete some entries, then retry.");
 
 // The user details screen on a data folder with these users (and entries added before start).
 class UserDetails : public ::testing::Test {
@@ -262,9 +262,9 @@ TEST_F(UserDetails, NewUsersTakeTheNextKeyAndTheLimitAsANumber) {
 TEST_F(UserDetails, ALimitIsStoredOnlyAsTypedAndAnEditOfTheNameKeepsIt) {
     AddUser(p.UserDb(), 1, "Ann", 4);
     Exec(p.UserDb(), "INSERT INTO users VALUES (2, 'Beyond', 1e999)");  // from a file made elsewhere
-    const QString notExact = QStringLiteral(
-        "The maximum number of entries cannot be held exactly as typed, so nothing has been stored.\r\n"
-        "Type a number with fewer digits.");
+    const QString notExact =
+        QStringLiteral("The maximum number of entries cannot be held exactly as typed, so nothing has been stored.\r\n"
+                       "Type a number with fewer digits.");
     auto storedLimit = [&](const QString& name) {
         const auto rows = p.Rows("SELECT EntryLimit FROM users WHERE UserName = '" + name + "'");
         return rows.size() == 1 ? rows[0][0].toDouble() : -1.0;
@@ -499,9 +499,8 @@ TEST_F(UserDetails, ADeleteTheDatabaseRefusesKeepsTheUserAndEveryEntry) {
 
 TEST_F(UserDetails, AStoreTheDatabaseRefusesChangesNothingAndKeepsTheTyping) {
     AddUser(p.UserDb(), 1, "Ann", 9);
-    Exec(p.UserDb(),
-         "CREATE TRIGGER no_writes_u BEFORE UPDATE ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-         "CREATE TRIGGER no_writes_i BEFORE INSERT ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Exec(p.UserDb(), "CREATE TRIGGER no_writes_u BEFORE UPDATE ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                     "CREATE TRIGGER no_writes_i BEFORE INSERT ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     ScriptedMessages messages;
     Open();
     const QString refused = "The user could not be stored, so nothing has been changed.\r\nrefused";

@@ -157,7 +157,8 @@ TEST(BuildersTest, KeyNumbersStandInEveryRowAndEveryOtherNumberOnceApartFromTheF
             ASSERT_EQ(size_t(fillers), twice.size());
             for (int x : twice) {
                 EXPECT_TRUE(Holds(table.back(), x)) << x;
-                const auto rows = std::count_if(table.begin(), table.end() - 1, [x](const Entry& e) { return Holds(e, x); });
+                const auto rows =
+                    std::count_if(table.begin(), table.end() - 1, [x](const Entry& e) { return Holds(e, x); });
                 EXPECT_EQ(1, rows) << x;
             }
         }

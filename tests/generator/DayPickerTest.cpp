@@ -35,7 +35,9 @@ protected:
         frmday picker(mm);
         RunModal(picker, act);
     }
-    static QCheckBox* Day(QWidget* picker, int d) { return Find<QCheckBox>(picker, QStringLiteral("check1(%1)").arg(d)); }
+    static QCheckBox* Day(QWidget* picker, int d) {
+        return Find<QCheckBox>(picker, QStringLiteral("check1(%1)").arg(d));
+    }
     static QPushButton* Button(QWidget* picker, const char* name) { return Find<QPushButton>(picker, name); }
     static bool StoreShown(QWidget* picker) { return Button(picker, "store")->isVisible(); }
 

@@ -28,9 +28,12 @@ protected:
     // The visibility of the controls that come and go, in this order: build-type list, "i", Label(8),
     // Label(9), option list, count box, Label(12), "Choose Numbers", "GO !", grid, "Store Entries".
     std::vector<bool> Visible() {
-        return {Shown(p.List(1)),   Shown(p.Button("F26info")), Shown(p.Label(8)),          Shown(p.Label(9)),
-                Shown(p.List(2)),   Shown(p.CountBox()),        Shown(p.Label(12)),         Shown(p.Button("F26choose")),
-                Shown(p.Button("F26go")), Shown(p.Grid()),      Shown(p.Button("F26store"))};
+        return {Shown(p.List(1)),           Shown(p.Button("F26info")),
+                Shown(p.Label(8)),          Shown(p.Label(9)),
+                Shown(p.List(2)),           Shown(p.CountBox()),
+                Shown(p.Label(12)),         Shown(p.Button("F26choose")),
+                Shown(p.Button("F26go")),   Shown(p.Grid()),
+                Shown(p.Button("F26store"))};
     }
     QStringList Items(QComboBox* list) {
         QStringList items;
@@ -72,14 +75,13 @@ TEST_F(GeneratorScreen, TheSetUpListsTheUsersInTableOrderAndShowsTheFirstStepOnl
         const char* caption;
         int left, top;
     };
-    for (const Place& c : {Place{"labeltitle(24)", "Main Draw Entry Generator", 1455, 90},
-                           Place{"Label(0)", "Step 1:", 360, 660}, Place{"Label(1)", "Select User", 1245, 660},
-                           Place{"Label(2)", "Step 2:", 360, 1230}, Place{"Label(3)", "Select Build Type", 1245, 1230},
-                           Place{"Label(4)", "Step 3:", 375, 2070}, Place{"Label(5)", "Select Options", 1260, 2070},
-                           Place{"Label(6)", "Step 4:", 360, 3015}, Place{"Label(7)", "Select Numbers", 1245, 3015},
-                           Place{"Label(10)", "Step 5:", 360, 3570},
-                           Place{"Label(11)", "Start Build Process", 1245, 3570},
-                           Place{"Label(12)", "No numbers needed", 3810, 3060}}) {
+    for (const Place& c :
+         {Place{"labeltitle(24)", "Main Draw Entry Generator", 1455, 90}, Place{"Label(0)", "Step 1:", 360, 660},
+          Place{"Label(1)", "Select User", 1245, 660}, Place{"Label(2)", "Step 2:", 360, 1230},
+          Place{"Label(3)", "Select Build Type", 1245, 1230}, Place{"Label(4)", "Step 3:", 375, 2070},
+          Place{"Label(5)", "Select Options", 1260, 2070}, Place{"Label(6)", "Step 4:", 360, 3015},
+          Place{"Label(7)", "Select Numbers", 1245, 3015}, Place{"Label(10)", "Step 5:", 360, 3570},
+          Place{"Label(11)", "Start Build Process", 1245, 3570}, Place{"Label(12)", "No numbers needed", 3810, 3060}}) {
         SCOPED_TRACE(c.name);
         auto* label = p.S<QLabel>(c.name);
         EXPECT_EQ(c.caption, label->text());
@@ -91,16 +93,19 @@ TEST_F(GeneratorScreen, TheSetUpListsTheUsersInTableOrderAndShowsTheFirstStepOnl
         const char* caption;
         int left, top, width, height;
     };
-    for (const Box& c : {Box{"F26combo(0)", "", 3120, 660, 3210, 360}, Box{"F26combo(1)", "", 3120, 1230, 3210, 360},
-                         Box{"F26combo(2)", "", 3120, 2385, 3210, 360}, Box{"F26info", "i", 6375, 1245, 240, 330},
-                         Box{"F26text", "", 4343, 2385, 765, 375}, Box{"F26choose", "Choose Numbers", 3810, 2970, 1935, 405},
-                         Box{"F26go", "GO !", 3937, 3540, 1680, 405}, Box{"F26grid", "", 240, 4110, 6180, 1575},
-                         Box{"F26store", "Store Entries", 2512, 5745, 1680, 405}}) {
+    for (const Box& c :
+         {Box{"F26combo(0)", "", 3120, 660, 3210, 360}, Box{"F26combo(1)", "", 3120, 1230, 3210, 360},
+          Box{"F26combo(2)", "", 3120, 2385, 3210, 360}, Box{"F26info", "i", 6375, 1245, 240, 330},
+          Box{"F26text", "", 4343, 2385, 765, 375}, Box{"F26choose", "Choose Numbers", 3810, 2970, 1935, 405},
+          Box{"F26go", "GO !", 3937, 3540, 1680, 405}, Box{"F26grid", "", 240, 4110, 6180, 1575},
+          Box{"F26store", "Store Entries", 2512, 5745, 1680, 405}}) {
         SCOPED_TRACE(c.name);
         auto* w = p.S<QWidget>(c.name);
         EXPECT_EQ(QRect(c.left, c.top, c.width, c.height),
                   QRect(kit::LeftTw(w), kit::TopTw(w), kit::WidthTw(w), kit::HeightTw(w)));
-        if (auto* b = qobject_cast<QPushButton*>(w)) { EXPECT_EQ(c.caption, b->text()); }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(c.caption, b->text());
+        }
     }
     // The controls without a caption of their own are named after the caption beside them.
     EXPECT_EQ("Select User", p.List(0)->accessibleName());
@@ -115,7 +120,8 @@ TEST_F(GeneratorScreen, TheStepsShowAsTheUserGoesOn) {
     Open();
     PickFromList(p.List(0), "Bob");
     EXPECT_EQ(1, p.Main().Vars().mUserId) << "the index of the pick";
-    EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, false, false, false, false, false}), Visible());
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, false, false, false, false, false}),
+              Visible());
     EXPECT_EQ(p.List(1), Focus());
 
     PickFromList(p.List(1), "Key Numbers");
@@ -136,8 +142,8 @@ TEST_F(GeneratorScreen, TheStepsShowAsTheUserGoesOn) {
     EXPECT_EQ("4 to 120 entries", p.Label(8)->text());
     EXPECT_EQ("Which wheel option?", p.Label(9)->text());
     EXPECT_EQ((QStringList{"8 Number Wheel (4 entries)", "10 Number Wheel (10 entries)", "12 Number Wheel (20 entries)",
-                           "14 Number Wheel (35 entries)", "16 Number Wheel (56 entries)", "18 Number Wheel (84 entries)",
-                           "20 Number Wheel (120 entries)"}),
+                           "14 Number Wheel (35 entries)", "16 Number Wheel (56 entries)",
+                           "18 Number Wheel (84 entries)", "20 Number Wheel (120 entries)"}),
               Items(p.List(2)));
     EXPECT_EQ(-1, p.List(2)->currentIndex());
 
@@ -157,7 +163,8 @@ TEST_F(GeneratorScreen, TheStepsShowAsTheUserGoesOn) {
 
     // Another user starts again from the build type.
     PickFromList(p.List(0), "Cy");
-    EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, false, false, false, false, false}), Visible());
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, false, false, false, false, false}),
+              Visible());
     EXPECT_EQ(-1, p.List(1)->currentIndex());
 }
 
@@ -169,9 +176,8 @@ TEST_F(GeneratorScreen, TheCountIsCheckedOnEnterAndWhenTheFocusLeavesTheBox) {
         const char* text;
         bool accepted;
     };
-    const Case cases[] = {{"0", false},  {"201", false},  {"200.5", false}, {"", false}, {"abc", false},
-                          {"-3", false}, {"1", true},     {"200", true},    {"12abc", true}, {"2.5", true},
-                          {" 7", true}};
+    const Case cases[] = {{"0", false}, {"201", false}, {"200.5", false}, {"", false},   {"abc", false}, {"-3", false},
+                          {"1", true},  {"200", true},  {"12abc", true},  {"2.5", true}, {" 7", true}};
     for (const bool byEnter : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << (byEnter ? "Enter" : "focus loss"));
@@ -183,8 +189,12 @@ TEST_F(GeneratorScreen, TheCountIsCheckedOnEnterAndWhenTheFocusLeavesTheBox) {
             EXPECT_EQ(c.accepted, p.Label(12)->isVisible());
             EXPECT_FALSE(p.Button("F26choose")->isVisible());
             EXPECT_EQ(c.accepted ? QString(c.text) : QString(), p.CountBox()->text());
-            if (c.accepted) { EXPECT_EQ(p.Button("F26go"), Focus()); }
-            if (!c.accepted && byEnter) { EXPECT_EQ(p.CountBox(), Focus()) << "the focus is not moved"; }
+            if (c.accepted) {
+                EXPECT_EQ(p.Button("F26go"), Focus());
+            }
+            if (!c.accepted && byEnter) {
+                EXPECT_EQ(p.CountBox(), Focus()) << "the focus is not moved";
+            }
         }
     }
 }
@@ -193,7 +203,8 @@ TEST_F(GeneratorScreen, RandomBuildsTheWholePartOfTheCount) {
     ScriptedMessages messages;
     Open();
     p.PickUserAndType("Ann", "Random");
-    for (const auto& [text, rows] : {std::pair{"2.5", 2}, std::pair{"12abc", 12}, std::pair{"1", 1}, std::pair{"200", 200}}) {
+    for (const auto& [text, rows] :
+         {std::pair{"2.5", 2}, std::pair{"12abc", 12}, std::pair{"1", 1}, std::pair{"200", 200}}) {
         SCOPED_TRACE(text);
         PickFromList(p.List(1), "Random");
         p.ConfirmCount(text);
@@ -203,7 +214,9 @@ TEST_F(GeneratorScreen, RandomBuildsTheWholePartOfTheCount) {
             for (int j = 0; j < 6; ++j) {
                 EXPECT_GE(e[size_t(j)], 1);
                 EXPECT_LE(e[size_t(j)], 49);
-                if (j > 0) { EXPECT_LT(e[size_t(j - 1)], e[size_t(j)]); }
+                if (j > 0) {
+                    EXPECT_LT(e[size_t(j - 1)], e[size_t(j)]);
+                }
             }
     }
 }
@@ -385,9 +398,10 @@ TEST_F(GeneratorScreen, ChooseNumbersAfterABuildHidesItUntilThePickerStores) {
     p.ChooseNumbers({11, 12, 13, 14, 15, 16, 17, 18});
     EXPECT_TRUE(p.Button("F26go")->isVisible());
     p.Go(messages, kWheelLines);
-    EXPECT_EQ((generator::EntryTable{{12, 13, 14, 15, 16, 17}, {11, 13, 14, 15, 16, 18}, {11, 12, 14, 15, 17, 18},
-                                     {11, 12, 13, 16, 17, 18}}),
-              GridRows(p.Grid()));
+    EXPECT_EQ(
+        (generator::EntryTable{
+            {12, 13, 14, 15, 16, 17}, {11, 13, 14, 15, 16, 18}, {11, 12, 14, 15, 17, 18}, {11, 12, 13, 16, 17, 18}}),
+        GridRows(p.Grid()));
 }
 
 TEST_F(GeneratorScreen, TheFirstKeyNumberBuildIsTheSameInEveryRun) {

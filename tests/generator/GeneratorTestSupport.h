@@ -28,23 +28,22 @@ namespace generator_testing {
 using namespace testing_support;
 
 // The description box texts, lines joined by CrLf.
-inline const QString kRandomLines = QStringLiteral(
-    "With this build type, the numbers in your\r\nentries are chosen purely at random, just like\r\n"
-    "a lucky dip ticket, so a win is NOT guaranteed.");
-inline const QString kKeyNumberLines = QStringLiteral(
-    "With this build type, your chosen key numbers are on\r\n"
-    "every entry and every other number is covered across the entries,\r\n"
-    "so if two of your key numbers are drawn, you are\r\n"
-    "guaranteed to win at least 4 x 3match (\u00A340).\r\n"
-    "If you match 3 of your key numbers, EVERY line wins!!");
-inline const QString kWheelLines = QStringLiteral(
-    "With this build type, your chosen numbers are put into pairs,\r\n"
-    "and every pair is matched with every other pair,\r\n"
-    "so if three of your numbers are drawn,\r\n"
-    "you are guaranteed to win at least 1 x 3match (\u00A310).");
-inline const QString kFullSelectionLines = QStringLiteral(
-    "With this build type, you are guaranteed to\r\nhave every ball drawn, but they may be on\r\n"
-    "different entries, so a win is NOT guaranteed.");
+inline const QString kRandomLines =
+    QStringLiteral("With this build type, the numbers in your\r\nentries are chosen purely at random, just like\r\n"
+                   "a lucky dip ticket, so a win is NOT guaranteed.");
+inline const QString kKeyNumberLines =
+    QStringLiteral("With this build type, your chosen key numbers are on\r\n"
+                   "every entry and every other number is covered across the entries,\r\n"
+                   "so if two of your key numbers are drawn, you are\r\n"
+                   "guaranteed to win at least 4 x 3match (\u00A340).\r\n"
+                   "If you match 3 of your key numbers, EVERY line wins!!");
+inline const QString kWheelLines = QStringLiteral("With this build type, your chosen numbers are put into pairs,\r\n"
+                                                  "and every pair is matched with every other pair,\r\n"
+                                                  "so if three of your numbers are drawn,\r\n"
+                                                  "you are guaranteed to win at least 1 x 3match (\u00A310).");
+inline const QString kFullSelectionLines =
+    QStringLiteral("With this build type, you are guaranteed to\r\nhave every ball drawn, but they may be on\r\n"
+                   "different entries, so a win is NOT guaranteed.");
 
 // The rows of a grid below its header: columns 2 to 7 as numbers.
 inline generator::EntryTable GridRows(kit::Grid* grid) {
@@ -112,10 +111,11 @@ public:
     // count entries of the user from key firstKey on, of draw type 1 or 2, playing on Monday.
     void AddEntries(int firstKey, int userId, int count, int drawType = 1) {
         for (int k = 0; k < count; ++k)
-            Exec(UserDb(), QStringLiteral("INSERT INTO entries VALUES (%1, %2, %3, 1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0, 0)")
-                               .arg(firstKey + k)
-                               .arg(userId)
-                               .arg(drawType));
+            Exec(UserDb(),
+                 QStringLiteral("INSERT INTO entries VALUES (%1, %2, %3, 1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0, 0)")
+                     .arg(firstKey + k)
+                     .arg(userId)
+                     .arg(drawType));
     }
     std::vector<QStringList> Rows(const QString& sql) { return Query(UserDb(), sql); }
 

@@ -171,9 +171,9 @@ TEST_F(NumberPicker, TheLayoutAndTabOrder) {
         struct Place {
             int number, left, top;
         };
-        for (const Place& c : {Place{1, 240, 855}, Place{10, 240, 4035}, Place{11, 885, 855}, Place{25, 1575, 2265},
-                               Place{40, 2265, 4035}, Place{41, 2880, 855}, Place{45, 2880, 2263},
-                               Place{49, 2880, 3675}}) {
+        for (const Place& c :
+             {Place{1, 240, 855}, Place{10, 240, 4035}, Place{11, 885, 855}, Place{25, 1575, 2265},
+              Place{40, 2265, 4035}, Place{41, 2880, 855}, Place{45, 2880, 2263}, Place{49, 2880, 3675}}) {
             QCheckBox* box = Box(picker, c.number);
             EXPECT_EQ(QString::number(c.number), box->text());
             EXPECT_EQ(QRect(c.left, c.top, 600, 255),
@@ -194,7 +194,12 @@ TEST_F(NumberPicker, TheLayoutAndTabOrder) {
         const QStringList order = TabWalk(54);
         QStringList expected;
         for (int i = 1; i <= 49; ++i) expected << QStringLiteral("n(%1)").arg(i);
-        expected << "random" << "clear" << "Selall" << "nostore" << "store" << "n(1)";
+        expected << "random"
+                 << "clear"
+                 << "Selall"
+                 << "nostore"
+                 << "store"
+                 << "n(1)";
         EXPECT_EQ(expected, order);
         ClickOn(Button(picker, "nostore"));
     });

@@ -146,8 +146,9 @@ TEST_F(StoreEntries, KeysFollowTheLastEntryOfTheTable) {
             ClickOn(Find<QPushButton>(picker, "store"));
         });
         ClickOn(q.Button("F26store"));
-        const auto stored = q.Rows(QStringLiteral("SELECT EntryId, UserId, DrawType, Ball1, Ball2, Ball3, Ball4, Ball5, "
-                                                  "Ball6, DrawSunday FROM entries WHERE UserId = 4 ORDER BY EntryId"));
+        const auto stored =
+            q.Rows(QStringLiteral("SELECT EntryId, UserId, DrawType, Ball1, Ball2, Ball3, Ball4, Ball5, "
+                                  "Ball6, DrawSunday FROM entries WHERE UserId = 4 ORDER BY EntryId"));
         ASSERT_EQ(20u, stored.size());
         for (size_t r = 0; r < stored.size(); ++r) {
             QStringList row{QString::number(c.first + qint64(r)), "4", "1"};

@@ -23,13 +23,13 @@ struct FocusCase {
     int section;
     int suboption;
     int panel;
-    const char* boxName;   // with %1 for the index
+    const char* boxName;    // with %1 for the index
     bool thunderballEntry;  // screen 18 with "Thunderball" picked
-    int refused;           // the box typed into
+    int refused;            // the box typed into
     const char* bad;
     const char* message;
-    int key;               // the key that moves the focus on
-    int next;              // the box it moves to, which holds a value no check has seen
+    int key;   // the key that moves the focus on
+    int next;  // the box it moves to, which holds a value no check has seen
 };
 
 const QString kMain = "Ball values must be between 1 and 49";
@@ -42,12 +42,10 @@ const FocusCase kCases[] = {
     {"add main draw, bonus", 1, 1, 6, "F6MBall1(%1)", false, 0, "50", "main", Qt::Key_Backtab, 6},
     {"add Thunderball draw, ball", 1, 2, 7, "F7TBall1(%1)", false, 2, "35", "thundermain", Qt::Key_Return, 3},
     {"add Thunderball draw, last ball", 1, 2, 7, "F7TBall1(%1)", false, 5, "35", "thundermain", Qt::Key_Return, 0},
-    {"add Thunderball draw, thunderball", 1, 2, 7, "F7TBall1(%1)", false, 0, "15", "thunderball", Qt::Key_Backtab,
-     2},
+    {"add Thunderball draw, thunderball", 1, 2, 7, "F7TBall1(%1)", false, 0, "15", "thunderball", Qt::Key_Backtab, 2},
     {"add main entry", 3, 2, 18, "F18ent(%1)", false, 2, "50", "main", Qt::Key_Return, 3},
     {"add Thunderball entry, ball", 3, 2, 18, "F18ent(%1)", true, 2, "35", "thundermain", Qt::Key_Return, 3},
-    {"add Thunderball entry, thunderball", 3, 2, 18, "F18ent(%1)", true, 6, "15", "thunderball", Qt::Key_Backtab,
-     5},
+    {"add Thunderball entry, thunderball", 3, 2, 18, "F18ent(%1)", true, 6, "15", "thunderball", Qt::Key_Backtab, 5},
 };
 
 QString MessageOf(const FocusCase& c) {

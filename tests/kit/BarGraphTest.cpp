@@ -131,8 +131,8 @@ TEST(BarGraphTest, TheScaleCoversTheLargestValueInRoundStepsAndBarsStandInPropor
         double largest;
         double top, step;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{3, 3, 1}, Case{12000, 12000, 2000}, Case{537, 600, 100},
-                          Case{33, 35, 5}, Case{4838, 5000, 1000}}) {
+    for (const Case& c : {Case{0, 1, 1}, Case{3, 3, 1}, Case{12000, 12000, 2000}, Case{537, 600, 100}, Case{33, 35, 5},
+                          Case{4838, 5000, 1000}}) {
         const double half = std::floor(c.largest / 2);
         auto graph = MakeGraph({5, 1, 1, [&](int i) { return i == 3 ? c.largest : half; }});
         const kit::BarGraph::Layout l = graph->ChartLayout();
@@ -148,9 +148,11 @@ TEST(BarGraphTest, TheScaleCoversTheLargestValueInRoundStepsAndBarsStandInPropor
 TEST(BarGraphTest, BothStylesDrawEachBarInItsPaletteColourWithItsValueAboveIt) {
     for (int style : {0, 1}) {
         for (int count : {4, 34, 49}) {
-            auto graph = MakeGraph({count, style, 1, [](int i) { return 100 + 37 * (i % 7); }, [](int i) {
-                                        return QString::number(i);
-                                    }, [](int i) { return std::array{15, 9, 12, 10, 14}[size_t(i % 5)]; }});
+            auto graph = MakeGraph({count, style, 1, [](int i) { return 100 + 37 * (i % 7); },
+                                    [](int i) { return QString::number(i); },
+                                    [](int i) {
+                                        return std::array{15, 9, 12, 10, 14}[size_t(i % 5)];
+                                    }});
             const QImage image = graph->grab().toImage();
             const kit::BarGraph::Layout l = graph->ChartLayout();
             for (int i = 0; i < count; ++i) {

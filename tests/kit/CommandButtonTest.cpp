@@ -158,7 +158,8 @@ TEST_F(CommandButtons, CaptionedButtonsAreRaisedWithADarkBottomAndRightAndPresse
     const struct {
         const char* name;
         QColor face;
-    } buttons[] = {{"F18clearday", QColor(156, 173, 231)}, {"F18selallday", QColor(156, 173, 231)},
+    } buttons[] = {{"F18clearday", QColor(156, 173, 231)},
+                   {"F18selallday", QColor(156, 173, 231)},
                    {"F18store", QColor(112, 133, 220)}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.name);
@@ -193,9 +194,9 @@ struct LabelSize {
 
 TEST_F(CommandButtons, LabelsHaveTheSizeOfTheirTable) {
     const LabelSize labels[] = {
-        {1, 1, "F6Mlabel(0)", 420, 210}, {1, 1, "F6Mlabel(3)", 420, 210}, {1, 1, "F6Mlabel(5)", 420, 210},
-        {1, 2, "F7Tabel(1)", 420, 210},  {1, 2, "F7Tlabel(2)", 420, 210}, {1, 2, "F7Tlabel(5)", 420, 210},
-        {1, 2, "F7Tlabel(0)", 1005, 210}, {5, 0, "labeltitle(5)", 2955, 510}, {3, 2, "labeltitle(16)", 2490, 360},
+        {1, 1, "F6Mlabel(0)", 420, 210},    {1, 1, "F6Mlabel(3)", 420, 210},    {1, 1, "F6Mlabel(5)", 420, 210},
+        {1, 2, "F7Tabel(1)", 420, 210},     {1, 2, "F7Tlabel(2)", 420, 210},    {1, 2, "F7Tlabel(5)", 420, 210},
+        {1, 2, "F7Tlabel(0)", 1005, 210},   {5, 0, "labeltitle(5)", 2955, 510}, {3, 2, "labeltitle(16)", 2490, 360},
         {3, 1, "labeltitle(9)", 1695, 330},
     };
     for (const LabelSize& l : labels) {

@@ -153,12 +153,12 @@ TEST(DatabaseFilesTest, TheLiveFileAfterCompactionOrImportIsTheCheckedFileRename
 TEST(DatabaseFilesTest, APathKeepsTheBytesOfItsFileNameWhateverTheyAre) {
     const QByteArray names[] = {
         "/tmp/plain/drawdata.kdm",
-        "/tmp/\xff\xfe/drawdata.kdm",                // no UTF-8 at all
+        "/tmp/\xff\xfe/drawdata.kdm",                      // no UTF-8 at all
         "/tmp/caf\xc3\xa9/\xe2\x82\xac/\xf0\x9f\x8e\xb1",  // UTF-8 of two, three and four bytes
-        "/tmp/\xc0\xaf/x",                           // an overlong slash
-        "/tmp/\xed\xa0\x80/x",                      // a surrogate written in UTF-8
-        "/tmp/\xe2\x82/x\xf4\x90\x80\x80",       // a sequence cut short, and beyond U+10FFFF
-        "\x80\xbf\xc2",                             // a continuation byte first, a lead byte last
+        "/tmp/\xc0\xaf/x",                                 // an overlong slash
+        "/tmp/\xed\xa0\x80/x",                             // a surrogate written in UTF-8
+        "/tmp/\xe2\x82/x\xf4\x90\x80\x80",                 // a sequence cut short, and beyond U+10FFFF
+        "\x80\xbf\xc2",                                    // a continuation byte first, a lead byte last
     };
     for (const QByteArray& name : names) {
         SCOPED_TRACE(name.toHex().toStdString());

@@ -70,12 +70,12 @@ TEST_F(DatabaseTest, ARecordSetOpensOnlyOnItsTableOrQueryWithItsColumnsByPositio
     const BrokenSchema cases[] = {
         {"missing table", "draw", "DROP TABLE links", "links"},
         {"missing view", "draw", "DROP VIEW ukthunderlist", "ukthunderlist"},
-        {"table in place of the view", "draw",
-         "DROP VIEW ukmainlist; CREATE TABLE ukmainlist AS SELECT * FROM ukmain", "ukmainlist"},
+        {"table in place of the view", "draw", "DROP VIEW ukmainlist; CREATE TABLE ukmainlist AS SELECT * FROM ukmain",
+         "ukmainlist"},
         {"columns in another order", "user",
          "DROP TABLE users; CREATE TABLE users (UserName TEXT, UserId INTEGER PRIMARY KEY, EntryLimit REAL)", "users"},
-        {"a column missing", "user",
-         "DROP TABLE users; CREATE TABLE users (UserId INTEGER PRIMARY KEY, UserName TEXT)", "users"},
+        {"a column missing", "user", "DROP TABLE users; CREATE TABLE users (UserId INTEGER PRIMARY KEY, UserName TEXT)",
+         "users"},
         {"a column too many", "user", "ALTER TABLE entries ADD COLUMN Extra TEXT", "entries"},
     };
     for (const BrokenSchema& c : cases) {

@@ -76,8 +76,8 @@ TEST(MakerTest, TheToolMakesADemoFolderAndRefusesToOverwriteIt) {
     EXPECT_FALSE(tool.readAllStandardError().isEmpty());
     EXPECT_EQ(before, FileBytes(folder + "/drawdata.kdm"));
 
-    for (const QStringList& wrong : {QStringList{}, QStringList{"--demo"}, QStringList{"--bad", folder},
-                                     QStringList{folder, folder}}) {
+    for (const QStringList& wrong :
+         {QStringList{}, QStringList{"--demo"}, QStringList{"--bad", folder}, QStringList{folder, folder}}) {
         tool.start(KADRIMO_MAKEDB, wrong);
         ASSERT_TRUE(tool.waitForFinished(60000));
         EXPECT_EQ(2, tool.exitCode()) << wrong.join(' ').toStdString();

@@ -36,8 +36,8 @@ protected:
 
 // What a record set shows after a series of moves.
 struct WalkCase {
-    const char* moves;  // F first, L last, N next, P previous, D delete, +k / -k Move(k)
-    const char* expect; // "BOF", "EOF" or the key of the current row
+    const char* moves;   // F first, L last, N next, P previous, D delete, +k / -k Move(k)
+    const char* expect;  // "BOF", "EOF" or the key of the current row
 };
 
 void Apply(Recordset& rs, const std::string& moves) {
@@ -48,7 +48,8 @@ void Apply(Recordset& rs, const std::string& moves) {
             case 'N': rs.MoveNext(); break;
             case 'P': rs.MovePrevious(); break;
             case 'D': rs.Delete(); break;
-            case '+': case '-': {
+            case '+':
+            case '-': {
                 const int n = moves[i + 1] - '0';
                 rs.Move(moves[i] == '+' ? n : -n);
                 ++i;
@@ -67,14 +68,29 @@ std::string State(const Recordset& rs) {
 
 TEST_F(RecordsetTest, MovesOverThreeRowsAsTheWalksExpect) {
     const WalkCase cases[] = {
-        {"", "1"},          // a new record set stands on its first row
-        {"FNN", "3"},       {"FNNN", "EOF"},   {"FNNNN", "EOF"},  // EOF stays EOF
-        {"L", "3"},         {"FP", "BOF"},     {"FPP", "BOF"},    {"FPN", "1"},
-        {"F+0", "1"},       {"F+1", "2"},      {"F+2", "3"},      {"F+3", "EOF"}, {"F+5", "EOF"},
-        {"L-2", "1"},       {"L-3", "BOF"},    {"FNNNP", "3"},
-        {"FDN", "2"},       // deleting inside a walk: MoveNext reaches the row after the deleted one
-        {"FNDN", "3"},      {"LDN", "EOF"},    {"FNDP", "1"},
-        {"FDNDNDN", "BOF+EOF"},  // a walk that deletes every row ends on an empty set
+        {"", "1"},  // a new record set stands on its first row
+        {"FNN", "3"},
+        {"FNNN", "EOF"},
+        {"FNNNN", "EOF"},  // EOF stays EOF
+        {"L", "3"},
+        {"FP", "BOF"},
+        {"FPP", "BOF"},
+        {"FPN", "1"},
+        {"F+0", "1"},
+        {"F+1", "2"},
+        {"F+2", "3"},
+        {"F+3", "EOF"},
+        {"F+5", "EOF"},
+        {"L-2", "1"},
+        {"L-3", "BOF"},
+        {"FNNNP", "3"},
+        {"FDN", "2"},  // deleting inside a walk: MoveNext reaches the row after the
+                       // deleted one
+        {"FNDN", "3"},
+        {"LDN", "EOF"},
+        {"FNDP", "1"},
+        {"FDNDNDN", "BOF+EOF"},  // a walk that deletes every row
+                                 // ends on an empty set
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.moves);
@@ -168,8 +184,8 @@ TEST_F(RecordsetTest, RequeryShowsChangesMadeToTheTable) {
     auto table = db->OpenRecordset("ukmain");
     auto list = db->OpenRecordset("ukmainlist");
     EXPECT_TRUE(list->IsBOF() && list->IsEOF());
-    for (auto [key, date] : {std::pair{1, QDate(2015, 10, 3)}, std::pair{2, QDate(2015, 10, 7)},
-                             std::pair{3, QDate(2015, 9, 30)}}) {
+    for (auto [key, date] :
+         {std::pair{1, QDate(2015, 10, 3)}, std::pair{2, QDate(2015, 10, 7)}, std::pair{3, QDate(2015, 9, 30)}}) {
         table->AddNew();
         table->SetField(0, key);
         table->SetField(1, date);

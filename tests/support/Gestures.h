@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 

@@ -189,7 +189,8 @@ void WriteSettingsFile(const QByteArray& text) {
     const QString path = store::SettingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     f.write(text);
 }

@@ -21,7 +21,7 @@ class QWidget;
 namespace app {
 class frmadvanced;
 class frmmain;
-}
+}  // namespace app
 
 namespace testing_support {
 
@@ -29,11 +29,11 @@ namespace testing_support {
 inline const QString TestPassword = QStringLiteral("test-draw-password");
 
 // The database message of start-up, as the program shows it.
-inline const QString DatabaseMessage = QStringLiteral(
-    "There is a problem with the database files.\r\n"
-    "If the problem persists, download with database files\r\n"
-    "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
-    "or contact us at support@halvane.example");
+inline const QString DatabaseMessage =
+    QStringLiteral("There is a problem with the database files.\r\n"
+                   "If the problem persists, download with database files\r\n"
+                   "from www.halvane.example and put them in the Kadrimo 3 directory\r\n"
+                   "or contact us at support@halvane.example");
 
 // Answers the program's message boxes as scripted, in order, and records every text shown. A message that
 // nobody expected fails the test (and is answered Ok, or No for a question).
@@ -101,9 +101,9 @@ private:
 
 // What a data folder is made with.
 struct DataOptions {
-    bool history = false;      // a generated draw history up to historyEnd
+    bool history = false;  // a generated draw history up to historyEnd
     QDate historyEnd{2015, 10, 7};
-    bool demoUsers = false;    // the two demo users and their entries
+    bool demoUsers = false;  // the two demo users and their entries
 };
 
 // Makes "drawdata.kdm" and "userdata.kdm" in folder with the database tool's own code.
