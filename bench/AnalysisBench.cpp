@@ -367,21 +367,21 @@ const bool kRegistered = [] {
                                      BM_ChartFromClickUntilPainted, &c)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(21);
+            ->Iterations(bench::Iterations(21));
         if (c.screen == 21 && c.index <= 4)
             benchmark::RegisterBenchmark((std::string("BM_BallTypeSwitchUntilPainted/") + c.name).c_str(),
                                          BM_BallTypeSwitchUntilPainted, &c)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
-                ->Iterations(30);
+                ->Iterations(bench::Iterations(30));
         benchmark::RegisterBenchmark((std::string("BM_ChartCount/") + c.name).c_str(), BM_ChartCount, &c)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(21);
+            ->Iterations(bench::Iterations(21));
         benchmark::RegisterBenchmark((std::string("BM_ChartSqlQuery/") + c.name).c_str(), BM_ChartSqlQuery, &c)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(21);
+            ->Iterations(bench::Iterations(21));
         bench::DeclareRatio(std::string(c.name) + "_count_vs_sql", Samples(c, "count"), Samples(c, "sql"));
     }
     for (int screen : {23, 24})
@@ -390,7 +390,7 @@ const bool kRegistered = [] {
                                      BM_BallDataFillUntilPainted, screen)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(25);
+            ->Iterations(bench::Iterations(25));
     return true;
 }();
 

@@ -3,12 +3,23 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <string_view>
 
 #include "store/DatabaseMaker.h"
 #include "store/ModMain.h"
 #include "store/Settings.h"
 
 namespace bench {
+
+bool ShortRun() {
+    const char* value = std::getenv("KADRIMO_BENCH_SHORT");
+    return value && std::string_view(value) == "1";
+}
+
+int Iterations(int n) { return ShortRun() ? 1 : n; }
+
+double MinTime(double seconds) { return ShortRun() ? 1e-9 : seconds; }
 
 QString LargeDataFolder() {
     static QTemporaryDir dir;

@@ -183,7 +183,7 @@ void BM_CheckNowAllUsersBoth(benchmark::State& state) {
     state.counters["median_ms"] = bench::MedianSeconds(kCheckSamples) * 1000;
 }
 // A fixed number of clicks, so that the program is started once.
-BENCHMARK(BM_CheckNowAllUsersBoth)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
+BENCHMARK(BM_CheckNowAllUsersBoth)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::Iterations(21));
 
 void BM_SqliteCommandMatchCounts(benchmark::State& state) {
     Data();
@@ -200,7 +200,7 @@ void BM_SqliteCommandMatchCounts(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kSqliteSamples) * 1000;
 }
-BENCHMARK(BM_SqliteCommandMatchCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_SqliteCommandMatchCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::MinTime(3.0));
 
 const bool kRatioDeclared = (bench::DeclareRatio("check_vs_sqlite", kCheckSamples, kSqliteSamples), true);
 

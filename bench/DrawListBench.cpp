@@ -96,7 +96,7 @@ void BM_DrawListSetup(benchmark::State& state) {
     state.counters["median_ms"] = bench::MedianSeconds(kSetupSamples) * 1000;
 }
 // A fixed number of runs, so that the program is started once.
-BENCHMARK(BM_DrawListSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
+BENCHMARK(BM_DrawListSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::Iterations(41));
 
 void BM_SqliteCommandReadsTheDrawLists(benchmark::State& state) {
     const QString sql = QStringLiteral("SELECT * FROM ukmainlist; SELECT * FROM ukthunderlist;");
@@ -110,7 +110,10 @@ void BM_SqliteCommandReadsTheDrawLists(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kSqliteSamples) * 1000;
 }
-BENCHMARK(BM_SqliteCommandReadsTheDrawLists)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SqliteCommandReadsTheDrawLists)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(bench::MinTime(2.0));
 
 void BM_SingleDrawDateWithoutDraw(benchmark::State& state) {
     DrawListProgram p;
@@ -141,7 +144,10 @@ void BM_SingleDrawDateWithoutDraw(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kNoDrawSamples) * 1000;
 }
-BENCHMARK(BM_SingleDrawDateWithoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(201);
+BENCHMARK(BM_SingleDrawDateWithoutDraw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::Iterations(201));
 
 // Shift and a click on a grid row, as the user extends the selection to it.
 void ShiftClickRow(kit::Grid* grid, int row) {
@@ -224,7 +230,10 @@ void BM_DeleteHundredSelectedDraws(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kDeleteSamples) * 1000;
 }
-BENCHMARK(BM_DeleteHundredSelectedDraws)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
+BENCHMARK(BM_DeleteHundredSelectedDraws)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::Iterations(21));
 
 const bool kRatioDeclared = (bench::DeclareRatio("draw_list_setup_vs_sqlite", kSetupSamples, kSqliteSamples), true);
 

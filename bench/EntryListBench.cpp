@@ -134,7 +134,7 @@ void BM_EntryListSetup(benchmark::State& state) {
     state.counters["rows"] = program.ListedRows();
     state.counters["median_ms"] = bench::MedianSeconds(kSetupSamples) * 1000;
 }
-BENCHMARK(BM_EntryListSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(31);
+BENCHMARK(BM_EntryListSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::Iterations(31));
 
 void BM_EntryListTypeSwitch(benchmark::State& state) {
     ListProgram program;
@@ -158,7 +158,7 @@ void BM_EntryListTypeSwitch(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kSwitchSamples) * 1000;
 }
-BENCHMARK(BM_EntryListTypeSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_EntryListTypeSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::Iterations(40));
 
 // A block of rows selected as the user selects it: a click on the first row, then Shift+Down to the last.
 void SelectRows(kit::Grid* grid, int first, int count) {
@@ -213,6 +213,6 @@ void BM_EntryListDelete100Rows(benchmark::State& state) {
     kit::SetMessageAnswerer({});
     state.counters["median_ms"] = bench::MedianSeconds(kDeleteSamples) * 1000;
 }
-BENCHMARK(BM_EntryListDelete100Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
+BENCHMARK(BM_EntryListDelete100Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::Iterations(21));
 
 }  // namespace

@@ -49,7 +49,8 @@ void ClickInNextModal(QStringList buttons) {
 }
 
 // The program started on its own copy of the large data folder, with the generator screen shown and its
-// first user picked for a Wheeled Pairs build of 20 numbers.
+// first user picked for a Wheeled Pairs build of 20 numbers. Each benchmark starts one of its own and ends it
+// when it returns, while the application object still lives.
 struct GeneratorProgram {
     QTemporaryDir folder;
     store::ModMain mm;
@@ -101,13 +102,8 @@ struct GeneratorProgram {
     bool Started() const { return screen && go && storeEntries && grid; }
 };
 
-GeneratorProgram& Program() {
-    static GeneratorProgram program;
-    return program;
-}
-
 void BM_GoWheeledPairsOf20(benchmark::State& state) {
-    GeneratorProgram& program = Program();
+    GeneratorProgram program;
     if (!program.Started() || !program.ReadyToGo()) {
         state.SkipWithError("the generator screen did not reach step 5");
         return;
@@ -126,10 +122,10 @@ void BM_GoWheeledPairsOf20(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::MedianSeconds(kGoSamples) * 1000;
 }
-BENCHMARK(BM_GoWheeledPairsOf20)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(31);
+BENCHMARK(BM_GoWheeledPairsOf20)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::Iterations(31));
 
 void BM_StoreWheeledPairsOf120Rows(benchmark::State& state) {
-    GeneratorProgram& program = Program();
+    GeneratorProgram program;
     if (!program.Started()) {
         state.SkipWithError("the generator screen did not open");
         return;
@@ -159,6 +155,9 @@ void BM_StoreWheeledPairsOf120Rows(benchmark::State& state) {
     state.counters["median_ms"] = bench::MedianSeconds(kStoreSamples) * 1000;
     state.counters["entries_after"] = double(program.mm.EntriesRs->RecordCount());
 }
-BENCHMARK(BM_StoreWheeledPairsOf120Rows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(31);
+BENCHMARK(BM_StoreWheeledPairsOf120Rows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::Iterations(31));
 
 }  // namespace

@@ -44,7 +44,7 @@ void BM_OpenAndWalkAllRecordSets(benchmark::State& state) {
     QDir::setCurrent(previous);
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_OpenAndWalkAllRecordSets)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_OpenAndWalkAllRecordSets)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(2));
 
 void BM_SqliteCommandReadsEveryRow(benchmark::State& state) {
     const QString drawSql = QStringLiteral(
@@ -61,7 +61,7 @@ void BM_SqliteCommandReadsEveryRow(benchmark::State& state) {
         bench::RecordSeconds(kSqliteSamples, SecondsSince(start));
     }
 }
-BENCHMARK(BM_SqliteCommandReadsEveryRow)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SqliteCommandReadsEveryRow)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(2));
 
 const bool kRatioDeclared = (bench::DeclareRatio("open_vs_sqlite", kOpenSamples, kSqliteSamples), true);
 
