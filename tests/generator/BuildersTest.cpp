@@ -80,6 +80,165 @@ TEST(RandomSourceTest, ReseedingFromTheClockStartsTheClocksSequence) {
     EXPECT_NE(first, fromSeven);
 }
 
+// The builders' draws replayed one by one from a second source in the same state, as each build type is meant
+// to take them, giving the rows the builder must make exactly.
+class Replay {
+public:
+    explicit Replay(RandomSource& source) : mSource(source) {}
+
+    // A whole number from 1 to m: the whole part of the next value times m, plus 1.
+    int Draw(int m) { return int(mSource.Next() * m) + 1; }
+
+    static Entry Sorted(std::vector<int> numbers) {
+        EXPECT_EQ(6u, numbers.size());
+        Entry e{};
+        std::copy_n(numbers.begin(), 6, e.begin());
+        std::sort(e.begin(), e.end());
+        return e;
+    }
+
+    // Each position drawn from 1 to 49, again while the number is already at an earlier position of the entry.
+    EntryTable Random(int entries) {
+        mSource.ReseedFromClock();
+        EntryTable table;
+        for (int e = 1; e <= entries; ++e) {
+            std::vector<int> row;
+            for (int j = 1; j <= 6; ++j) {
+                int x = Draw(49);
+                while (std::count(row.begin(), row.end(), x)) {
+                    x = Draw(49);
+                    ++redraws;
+                }
+                row.push_back(x);
+            }
+            table.push_back(Sorted(row));
+        }
+        return table;
+    }
+
+    // The keys in every entry; the other numbers ranked by draws from 1 to 49 (again while the number drawn is
+    // a key or ranked already) and dealt out by rank; the empty positions of the last entry filled with the
+    // numbers of ranks a and b, both drawn from 1 to 45 until they differ, and drawn again while the last entry
+    // then holds a number twice.
+    EntryTable KeyNumbers(int keys, int entries, const std::vector<int>& key) {
+        const int free = 6 - keys, others = 49 - keys;
+        std::vector<int> ranked{0};  // ranked[q] is the number of rank q
+        std::set<int> taken(key.begin(), key.end());
+        for (int q = 1; q <= others; ++q) {
+            int x = Draw(49);
+            while (taken.count(x)) x = Draw(49);
+            taken.insert(x);
+            ranked.push_back(x);
+        }
+        std::vector<std::vector<int>> rows;
+        for (int e = 1; e <= entries; ++e) {
+            std::vector<int> row(key);
+            for (int q = (e - 1) * free + 1; q <= e * free && q <= others; ++q) row.push_back(ranked[size_t(q)]);
+            rows.push_back(row);
+        }
+        const std::vector<int> last = rows.back();
+        const size_t empty = 6 - last.size();
+        EXPECT_EQ(size_t(entries * free + keys - 49), empty);
+        for (;;) {
+            int a = 0, b = 0;
+            do {
+                a = Draw(45);
+                b = Draw(45);
+                ++fillerDraws;
+            } while (a == b);
+            rows.back() = last;
+            if (empty == 2) rows.back().push_back(ranked[size_t(b)]);
+            rows.back().push_back(ranked[size_t(a)]);
+            if (std::set<int>(rows.back().begin(), rows.back().end()).size() == 6) break;
+        }
+        EntryTable table;
+        for (const auto& row : rows) table.push_back(Sorted(row));
+        return table;
+    }
+
+    // 1 to 49 shuffled by taking the k-th smallest number not yet taken, k drawn from 1 to the count left; the
+    // sequence in sixes, and a ninth entry of the number left over with s(14), s(21), s(28), s(35) and s(42).
+    EntryTable FullSelection() {
+        std::vector<int> left, s{0};
+        for (int x = 1; x <= 49; ++x) left.push_back(x);
+        for (int i = 1; i <= 49; ++i) {
+            const int k = Draw(50 - i);
+            s.push_back(left[size_t(k - 1)]);
+            left.erase(left.begin() + (k - 1));
+        }
+        EntryTable table;
+        for (int e = 1; e <= 8; ++e)
+            table.push_back(Sorted(std::vector<int>(s.begin() + (6 * e - 5), s.begin() + (6 * e + 1))));
+        table.push_back(Sorted({s[49], s[14], s[21], s[28], s[35], s[42]}));
+        return table;
+    }
+
+    int redraws = 0;      // numbers drawn again by Random
+    int fillerDraws = 0;  // the draws of a and b by Key Numbers
+
+private:
+    RandomSource& mSource;
+};
+
+// n numbers c1 < ... < cn made into pairs (c(P + k), c(P + 1 - k)); one entry for every three pairs a < b < c,
+// a changing slowest.
+EntryTable ReplayWheel(const std::vector<int>& c) {
+    const size_t pairs = c.size() / 2;
+    auto first = [&](size_t k) { return c[pairs + k - 1]; };
+    auto second = [&](size_t k) { return c[pairs - k]; };
+    EntryTable table;
+    for (size_t a = 1; a <= pairs; ++a)
+        for (size_t b = a + 1; b <= pairs; ++b)
+            for (size_t d = b + 1; d <= pairs; ++d)
+                table.push_back(Replay::Sorted({first(a), second(a), first(b), second(b), first(d), second(d)}));
+    return table;
+}
+
+TEST(BuildersTest, RandomRowsAreTheDrawsInTurn) {
+    RandomSource builder = SourceWithClock({20151007}), replayed = SourceWithClock({20151007});
+    builder.Next();  // what came before the build does not matter: it reseeds
+    Replay replay(replayed);
+    const EntryTable expected = replay.Random(60);
+    EXPECT_GT(replay.redraws, 0) << "the seed should draw a number already in the entry";
+    EXPECT_EQ(expected, BuildRandomEntries(60.9, builder));
+    EXPECT_EQ(replayed.Next(), builder.Next()) << "the build takes exactly these draws";
+}
+
+TEST(BuildersTest, KeyNumberRowsAreTheDrawsInTurn) {
+    struct Case {
+        int option, keys, entries;
+        std::uint64_t seed;  // one whose fillers are drawn twice: a = b, or a number twice in the last entry
+    };
+    for (const Case c : {Case{0, 2, 12, 97}, Case{1, 3, 16, 49}, Case{2, 4, 23, 58}}) {
+        SCOPED_TRACE(testing::Message() << c.keys << " keys");
+        const std::vector<int> keys = SomeNumbers(c.keys, c.seed);
+        RandomSource builder = SourceWithClock({c.seed}), replayed = SourceWithClock({c.seed});
+        builder.ReseedFromClock();
+        replayed.ReseedFromClock();
+        Replay replay(replayed);
+        const EntryTable expected = replay.KeyNumbers(c.keys, c.entries, keys);
+        EXPECT_GT(replay.fillerDraws, 1) << "the seed should draw the fillers again";
+        EXPECT_EQ(expected, BuildKeyNumberEntries(c.option, Chosen(keys), builder));
+        EXPECT_EQ(replayed.Next(), builder.Next()) << "the build takes exactly these draws";
+    }
+}
+
+TEST(BuildersTest, WheeledPairRowsAreThePairsInTurn) {
+    for (int option = 0; option < 7; ++option) {
+        SCOPED_TRACE(option);
+        const std::vector<int> numbers = SomeNumbers(8 + 2 * option, 100 + std::uint64_t(option));
+        EXPECT_EQ(ReplayWheel(numbers), BuildWheeledPairEntries(option, Chosen(numbers)));
+    }
+}
+
+TEST(BuildersTest, FullSelectionRowsAreTheShuffleInTurn) {
+    RandomSource builder = SourceWithClock({49}), replayed = SourceWithClock({49});
+    builder.ReseedFromClock();
+    replayed.ReseedFromClock();
+    EXPECT_EQ(Replay(replayed).FullSelection(), BuildFullSelectionEntries(builder));
+    EXPECT_EQ(replayed.Next(), builder.Next()) << "the build takes exactly these draws";
+}
+
 TEST(BuildersTest, WheeledPairsOfOneToEight) {
     const EntryTable table = BuildWheeledPairEntries(0, Chosen({1, 2, 3, 4, 5, 6, 7, 8}));
     const EntryTable expected{{2, 3, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 8}, {1, 2, 4, 5, 7, 8}, {1, 2, 3, 6, 7, 8}};
