@@ -639,6 +639,7 @@ void OnNextFileDialog(std::function<void(QFileDialog*)> action) {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            AnsweringModal answering(dialog);
             action(dialog);
         }
     });

@@ -165,6 +165,7 @@ RealMessageBoxes::RealMessageBoxes() : mTimer(new QTimer(qApp)) {
         if (box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         mTexts << box->text();
+        AnsweringModal answering(box);
         ClickOn(box->button(QMessageBox::Ok));
     });
     mTimer->start();

@@ -7,13 +7,19 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
@@ -225,11 +231,104 @@ void OnNextModal(std::function<void(QWidget*)> action) {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
             timer->deleteLater();
+            AnsweringModal answering(modal);
             action(modal);
         }
     });
     timer->start();
 }
+
+namespace {
+
+// The modal windows an answerer is acting on, innermost last.
+std::vector<QPointer<QWidget>>& Answering() {
+    static std::vector<QPointer<QWidget>> answering;
+    return answering;
+}
+
+bool BeingAnswered(QWidget* modal) {
+    for (const QPointer<QWidget>& w : Answering())
+        if (w == modal) return true;
+    return false;
+}
+
+}  // namespace
+
+AnsweringModal::AnsweringModal(QWidget* modal) : mModal(modal) { Answering().push_back(mModal); }
+
+AnsweringModal::~AnsweringModal() {
+    auto& answering = Answering();
+    for (auto it = answering.end(); it != answering.begin();) {
+        --it;
+        if (*it == mModal) {
+            answering.erase(it);
+            break;
+        }
+    }
+    // Windows destroyed while they were answered leave no mark behind.
+    std::erase_if(answering, [](const QPointer<QWidget>& w) { return w.isNull(); });
+}
+
+std::string DescribeWindow(QWidget* window) {
+    QString text;
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        text = box->text();
+    } else {
+        QList<QLabel*> labels;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window) && !label->text().isEmpty()) labels << label;
+        auto place = [window](QLabel* l) { return l->mapTo(window, QPoint(0, 0)); };
+        std::stable_sort(labels.begin(), labels.end(), [&](QLabel* a, QLabel* b) {
+            const QPoint pa = place(a), pb = place(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList lines;
+        for (QLabel* label : labels) lines << label->text();
+        text = lines.join(QLatin1String(" / "));
+    }
+    const QString name =
+        window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+    return QStringLiteral("%1 \"%2\": \"%3\"").arg(name, window->windowTitle(), text).toStdString();
+}
+
+struct UnansweredModalWatch::State {
+    QTimer timer;
+    QPointer<QWidget> waiting;  // the active modal window that nobody answers, since when
+    QElapsedTimer since;
+
+    void Look() {
+        // A modal window waits for an answer in its own event loop (exec); one that a test shows itself and works
+        // on from the test body, outside any event loop, waits for nothing.
+        QWidget* modal = QThread::currentThread()->loopLevel() > 0 ? QApplication::activeModalWidget() : nullptr;
+        if (!modal || !modal->isVisible() || BeingAnswered(modal)) {
+            waiting = nullptr;
+            return;
+        }
+        if (modal != waiting) {
+            waiting = modal;
+            since.start();
+            return;
+        }
+        if (since.elapsed() < UnansweredGraceMs) return;
+        waiting = nullptr;
+        ADD_FAILURE() << "a modal window waited " << since.elapsed() << " ms for an answer that the test does not "
+                      << "give, and is closed now: " << DescribeWindow(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->done(QDialog::Rejected);
+            if (dialog->isVisible()) dialog->hide();
+        } else {
+            modal->close();
+        }
+    }
+};
+
+UnansweredModalWatch::UnansweredModalWatch() : mState(std::make_unique<State>()) {
+    mState->timer.setInterval(100);
+    QObject::connect(&mState->timer, &QTimer::timeout, [state = mState.get()] { state->Look(); });
+    mState->timer.start();
+}
+
+UnansweredModalWatch::~UnansweredModalWatch() = default;
 
 void CancelModalWaits() {
     for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("next-modal-wait"), Qt::FindDirectChildrenOnly))

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "kit/FileDialog.h"
@@ -160,6 +162,42 @@ void ClickOn(QWidget* widget);
 void OnNextModal(std::function<void(QWidget* modal)> action);
 // Drops the waits of OnNextModal that no modal window has answered yet.
 void CancelModalWaits();
+
+// Marks a modal window as being answered while this object lives, so that the watch below leaves it alone. The
+// answerers of the test support (OnNextModal, RealMessageBoxes) mark the window they act on; a test's own
+// answerer marks its window the same way.
+class AnsweringModal {
+public:
+    explicit AnsweringModal(QWidget* modal);
+    ~AnsweringModal();
+    AnsweringModal(const AnsweringModal&) = delete;
+    AnsweringModal& operator=(const AnsweringModal&) = delete;
+
+private:
+    QPointer<QWidget> mModal;
+};
+
+// While it lives, a modal window that waits for an answer nobody gives fails the running test at once instead of
+// letting it wait out its time: when the same window has been the active modal window for UnansweredGraceMs with
+// no answerer acting on it, the test fails with the window's name, title and text, and the window is closed (a
+// dialog rejected, whatever its own Escape does), so that the test goes on to its end. The main of every test
+// program keeps one.
+inline constexpr int UnansweredGraceMs = 2000;
+class UnansweredModalWatch {
+public:
+    UnansweredModalWatch();
+    ~UnansweredModalWatch();
+    UnansweredModalWatch(const UnansweredModalWatch&) = delete;
+    UnansweredModalWatch& operator=(const UnansweredModalWatch&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
+
+// The name, title and text of a window, as a failure names it: frmday "title": "text", the text being a
+// message box's text or the labels of a dialog from top to bottom.
+std::string DescribeWindow(QWidget* window);
 
 // Opens "Advanced Options" from the start page, lets work act on it, then closes it with "BACK".
 void InAdvancedOptions(RunningProgram& program, const std::function<void(app::frmadvanced&)>& work);

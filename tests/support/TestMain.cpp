@@ -1,5 +1,6 @@
 // The main of every test program: a Qt application on the offscreen platform, a settings folder of its own,
-// the test draw-database password as the setting, and a pinned locale.
+// the test draw-database password as the setting, a pinned locale, and a watch that fails a test at once when
+// a modal window waits for an answer that the test does not give.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     app::KadrimoApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    const testing_support::UnansweredModalWatch watch;
     return RUN_ALL_TESTS();
 }
