@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "app/frmmain.h"
+#include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Twips.h"
@@ -19,10 +20,12 @@ StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     banner->setPixmap(BannerPicture(banner->size()));
     banner->setAccessibleName(QStringLiteral("Kadrimo 3"));
 
-    MakeWrappedLabel(this, QStringLiteral("Label3"),
-                     QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
-                                    "Kadrimo logo above the buttons to return to this page."),
-                     405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* label3 = MakeWrappedLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("Click on the buttons to the left to get a description of what it does.  Click the "
+                       "Kadrimo logo above the buttons to return to this page."),
+        405, 3810, 5775, 810, Arial(12), Qt::AlignHCenter | Qt::AlignTop);
+    GrowToCaption(label3);
 
     const QFont font = Arial(9.75, Bold);
     auto* links = MakeButton(this, QStringLiteral("F0links"), QStringLiteral("Internet Links"), 105, 5730, 2085, 405,

@@ -18,6 +18,7 @@
 #include "draws/LinksScreen.h"
 #include "entries/EntryScreens.h"
 #include "generator/GeneratorScreens.h"
+#include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
@@ -42,6 +43,10 @@ struct Suboption {
     const char* caption;
     int screen;
 };
+
+// The sub-options stand at this Left, right of the option mark, and end at least the margin before the screens.
+constexpr int SuboptionLeft = 600;
+constexpr int SuboptionMargin = 30;
 
 // The sub-options of each section: their Top, caption and screen; sections 1 to 5.
 const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
@@ -106,7 +111,7 @@ void frmmain::BuildNavigationColumn() {
         s->setFont(Arial(9, Bold));
         SetTextColour(s, Qt::white);
         s->setCursor(Qt::PointingHandCursor);
-        MoveTw(s, 600, 0);
+        MoveTw(s, SuboptionLeft, 0);
         s->hide();
         mSuboptions[size_t(k)] = s;
         connect(s, &ClickLabel::clicked, this, [this, k]() { SuboptionClick(k + 1); });
@@ -174,7 +179,10 @@ void frmmain::ShowSectionMenu() {
             ClickLabel* label = mSuboptions[size_t(k)];
             label->setText(QString::fromLatin1(s.caption));
             label->adjustSize();
-            SetTopTw(label, s.top);
+            // A caption too wide for the column from that Left moves left, to end clear of the screens that lie
+            // over the column's right edge.
+            MoveTw(label, SuboptionLeft, s.top);
+            KeepLeftOf(label, LeftTw(mFrames[0]) - SuboptionMargin);
             label->show();
         }
     }

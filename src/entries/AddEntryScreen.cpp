@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "kit/BallBox.h"
+#include "kit/CheckBox.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
@@ -115,7 +116,7 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
 
     const int dayTops[7] = {1470, 1735, 2030, 2325, 2620, 2915, 3210};
     for (int k = 0; k < 7; ++k) {
-        auto* day = new QCheckBox(kDayCaptions[k], this);
+        auto* day = new kit::CheckBox(kDayCaptions[k], this);
         day->setObjectName(QStringLiteral("F18day(%1)").arg(k));
         day->setFont(caption);
         const int width = k == 2 ? 1710 : k == 3 ? 1515 : 1290;

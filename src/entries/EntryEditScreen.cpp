@@ -5,6 +5,7 @@
 
 #include "entries/EntryListScreen.h"
 #include "kit/BallBox.h"
+#include "kit/CheckBox.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
@@ -55,7 +56,7 @@ EntryEditScreen::EntryEditScreen(kit::ScreenHost& host, EntryListScreen& list)
     : EntryDetailScreen(host, Layout{ScreenNumber, "F20", 18, 196, 1410, "F20label", 3660}), mList(list) {
     using namespace kit;
     for (int d = 0; d < 7; ++d) {
-        auto* day = new QCheckBox(QLatin1String(lottery::WeekdayNames[size_t(d)]), this);
+        auto* day = new kit::CheckBox(QLatin1String(lottery::WeekdayNames[size_t(d)]), this);
         day->setObjectName(QStringLiteral("F20day(%1)").arg(d));
         day->setFont(Arial(8.25));
         PlaceTw(day, kDayLefts[d], kDayTops[d], 1200, 240);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entries/EntryDetailScreen.h"
+#include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Grid.h"
@@ -86,17 +87,12 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     Shape2->setObjectName(QStringLiteral("Shape2"));
     PlaceTw(Shape2, 3915, 1155, 1620, 780);
 
-    // A caption that the font draws wider than its box widens the box, so that it is not cut.
-    auto widenToCaption = [](QWidget* w) {
-        const int needed = w->sizeHint().width() * TwipsPerPixel;
-        if (needed > WidthTw(w)) ResizeTw(w, needed, HeightTw(w));
-    };
     auto makeOption = [&](const QString& name, const QString& caption, int top, int width) {
         auto* option = new QRadioButton(caption, this);
         option->setObjectName(name);
         option->setFont(Arial(9, Bold));
         PlaceTw(option, 4035, top, width, 255);
-        widenToCaption(option);
+        GrowToCaption(option);
         return option;
     };
     F13typemain = makeOption(QStringLiteral("F13typemain"), kMain, 1290, 795);
@@ -114,7 +110,7 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     F13grid->hide();
 
     F13noentries = MakeLabel(this, QStringLiteral("F13noentries"), kNoEntries, 705, 3660, 5145, 285, Arial(12, Bold));
-    widenToCaption(F13noentries);
+    GrowToCaption(F13noentries);
     F13noentries->hide();
 
     F13view = MakeButton(this, QStringLiteral("F13view"), kViewInDetail, 495, 5565, 1700, 420, ButtonColour, font);

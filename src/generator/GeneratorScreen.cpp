@@ -11,6 +11,7 @@
 #include "generator/GeneratorControls.h"
 #include "generator/frmday.h"
 #include "generator/frmnumsel.h"
+#include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/Grid.h"
@@ -106,6 +107,10 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
         F26combo[size_t(k)] = list;
         connect(list, &QComboBox::activated, this, [this, k](int) { F26combo_Click(k); });
     }
+    QStringList options;
+    for (int type = 0; type < BuildTypeCount; ++type)
+        for (const BuildOption& option : OptionsOf(type)) options << option.text;
+    kit::GrowToItems(F26combo[2], options);
 
     QFont infoFont(QStringLiteral("Times New Roman"));
     infoFont.setPointSizeF(15.75);

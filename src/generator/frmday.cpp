@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "generator/GeneratorControls.h"
+#include "kit/CheckBox.h"
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
@@ -37,7 +38,7 @@ frmday::frmday(store::ModMain& mm, QWidget* parent)
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), kSelectDays, 150, 90, 2175, 240, font);
     for (int d = 0; d < 7; ++d) {
-        auto* day = new QCheckBox(QString::fromLatin1(lottery::WeekdayNames[size_t(d)]), this);
+        auto* day = new kit::CheckBox(QString::fromLatin1(lottery::WeekdayNames[size_t(d)]), this);
         day->setObjectName(QStringLiteral("check1(%1)").arg(d));
         day->setFont(font);
         PlaceTw(day, d == 1 ? 210 : 195, kDayTops[d], 1695, 255);

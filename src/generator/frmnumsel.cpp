@@ -6,6 +6,7 @@
 
 #include "generator/GeneratorControls.h"
 #include "generator/RandomSource.h"
+#include "kit/CheckBox.h"
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
@@ -55,7 +56,7 @@ frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* pa
     Label[1] = MakeLabel(this, QStringLiteral("Label(1)"), QString(), 240, 375, 0, 0, font);
 
     for (int i = 1; i <= Numbers; ++i) {
-        auto* box = new QCheckBox(QString::number(i), this);
+        auto* box = new kit::CheckBox(QString::number(i), this);
         box->setObjectName(QStringLiteral("n(%1)").arg(i));
         box->setFont(font);
         const int column = (i - 1) / 10, row = (i - 1) % 10;

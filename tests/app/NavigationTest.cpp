@@ -205,3 +205,46 @@ TEST_F(NavigationTest, TheSameSubOptionTwiceRunsItsSetUpTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The captions the layout measured for Arial show whole in the font in use: each sub-option ends clear of the
+// screens that lie over the column's right edge, right of the option mark, and keeps its Left where it fits.
+TEST_F(NavigationTest, EverySubOptionShowsWholeInTheColumn) {
+    const int screensLeft = w->Frame(0)->x();
+    const int markRight = Widget("Optionmark")->geometry().right();
+    for (int section = 1; section <= 5; ++section) {
+        ClickOn(Widget(QString("Button%1").arg(section)));
+        for (int k = 1; k <= 4; ++k) {
+            auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
+            if (!s->isVisible()) continue;
+            SCOPED_TRACE(s->text().toStdString());
+            const QRect g = s->geometry();
+            EXPECT_LE(s->fontMetrics().horizontalAdvance(s->text()), g.width()) << "the label holds its caption";
+            EXPECT_LE(g.left() + g.width(), screensLeft - 2) << "the caption runs into the column's edge";
+            EXPECT_GT(g.left(), markRight + 2) << "the caption runs into the option mark";
+            if (kit::Tw(600) + g.width() <= screensLeft - 2)
+                EXPECT_EQ(600, kit::LeftTw(s)) << "a caption that fits keeps its place";
+            else
+                EXPECT_EQ(screensLeft - 2, g.left() + g.width()) << "it moves no further than it must";
+        }
+    }
+}
+
+// The start page's text shows all three of its lines, descenders included, above the buttons.
+TEST_F(NavigationTest, TheStartPageTextShowsWhole) {
+    auto* label = Find<QLabel>(w->Frame(0), "Label3");
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(405, kit::LeftTw(label));
+    EXPECT_EQ(3810, kit::TopTw(label));
+    EXPECT_EQ(5775, kit::WidthTw(label));
+    const QFontMetrics fm(label->font());
+    const QRect text =
+        fm.boundingRect(QRect(0, 0, label->width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap, label->text());
+    EXPECT_EQ(3, text.height() / fm.lineSpacing()) << "three lines";
+    EXPECT_LE(text.height(), label->height());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_LT(label->geometry().bottom(), Widget("F0links")->geometry().top());
+}
+
+}  // namespace

@@ -95,6 +95,24 @@ TEST_F(DayPicker, EnterPressesTheFocusedStore) {
     EXPECT_EQ((std::array<int, 7>{0, 0, 0, 0, 1, 0, 0}), mm.DrawDays);
 }
 
+TEST_F(DayPicker, EnterOnADayBoxPressesNoButton) {
+    Run([&](QWidget* picker) {
+        ClickOn(Day(picker, 1));
+        ClickOn(Day(picker, 5));
+        for (const int d : {5, 0}) {
+            Day(picker, d)->setFocus();
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Enter, Qt::KeypadModifier);
+            for (int k = 0; k < 7; ++k) EXPECT_EQ(k == 1 || k == 5, Day(picker, k)->isChecked()) << kDays[k];
+            EXPECT_TRUE(StoreShown(picker)) << "\"Clear All\" ran";
+        }
+        // Enter on the focused "Store" stores.
+        Button(picker, "store")->setFocus();
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_EQ((std::array<int, 7>{0, 1, 0, 0, 0, 1, 0}), mm.DrawDays);
+}
+
 TEST_F(DayPicker, TheLayoutAndTabOrder) {
     Run([&](QWidget* picker) {
         EXPECT_EQ("Kadrimo 3 --- Select Draw Day", picker->windowTitle());

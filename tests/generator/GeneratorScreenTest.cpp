@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "GeneratorTestSupport.h"
 #include "generator/RandomSource.h"
 #include "kit/Twips.h"
@@ -101,7 +104,9 @@ TEST_F(GeneratorScreen, TheSetUpListsTheUsersInTableOrderAndShowsTheFirstStepOnl
           Box{"F26store", "Store Entries", 2512, 5745, 1680, 405}}) {
         SCOPED_TRACE(c.name);
         auto* w = p.S<QWidget>(c.name);
-        EXPECT_EQ(QRect(c.left, c.top, c.width, c.height),
+        // The option list may be wider, as far as its longest item needs.
+        const int width = c.name == std::string("F26combo(2)") ? std::max(c.width, kit::WidthTw(w)) : c.width;
+        EXPECT_EQ(QRect(c.left, c.top, width, c.height),
                   QRect(kit::LeftTw(w), kit::TopTw(w), kit::WidthTw(w), kit::HeightTw(w)));
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(c.caption, b->text());
@@ -166,6 +171,35 @@ TEST_F(GeneratorScreen, TheStepsShowAsTheUserGoesOn) {
     EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, false, false, false, false, false}),
               Visible());
     EXPECT_EQ(-1, p.List(1)->currentIndex());
+}
+
+// Every option shows whole beside the list's arrow when picked: the list is wide enough for its longest item in
+// the font in use, it keeps its Left, and it stays inside the screen.
+TEST_F(GeneratorScreen, EveryOptionShowsWholeBesideTheArrow) {
+    ScriptedMessages messages;
+    Open();
+    PickFromList(p.List(0), "Ann");
+    QComboBox* options = p.List(2);
+    int shown = 0;
+    for (const QString& type : {QStringLiteral("Key Numbers"), QStringLiteral("Wheeled Pairs")}) {
+        PickFromList(p.List(1), type);
+        for (const QString& option : Items(options)) {
+            SCOPED_TRACE(option.toStdString());
+            PickFromList(options, option);
+            ASSERT_EQ(option, options->currentText());
+            QStyleOptionComboBox style;
+            style.initFrom(options);
+            const QRect field =
+                options->style()->subControlRect(QStyle::CC_ComboBox, &style, QStyle::SC_ComboBoxEditField, options);
+            // The text is drawn a pixel inside each side of the field.
+            EXPECT_LE(options->fontMetrics().horizontalAdvance(option), field.width() - 2);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(10, shown);
+    EXPECT_EQ(3120, kit::LeftTw(options));
+    EXPECT_LE(options->geometry().right(), p.Screen()->width() - 1);
+    EXPECT_LE(kit::WidthTw(p.List(0)), kit::WidthTw(options));
 }
 
 TEST_F(GeneratorScreen, TheCountIsCheckedOnEnterAndWhenTheFocusLeavesTheBox) {

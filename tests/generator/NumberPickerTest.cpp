@@ -163,6 +163,32 @@ TEST_F(NumberPicker, RandomSelectionReseedsAndTicksTheWantedCount) {
     }
 }
 
+TEST_F(NumberPicker, EnterOnATickedBoxPressesNoButton) {
+    int reseeds = 0;
+    RandomSource counted([&] {
+        ++reseeds;
+        return clockReading;
+    });
+    mm.NumbersToChoose = 2;
+    frmnumsel picker(mm, counted);
+    RunModal(picker, [&](QWidget* p) {
+        ClickOn(Box(p, 3));
+        ClickOn(Box(p, 17));
+        ASSERT_EQ(Box(p, 17), QApplication::focusWidget());
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ((std::vector<int>{3, 17}), Ticked(p)) << "Enter on a box must not run a button";
+        EXPECT_EQ(0, reseeds) << "\"Random Selection\" ran";
+        EXPECT_EQ("Your have 2 numbers selected.", CountLine(p));
+        EXPECT_EQ(Box(p, 17), QApplication::focusWidget());
+        // Enter on the focused "Store" stores.
+        Button(p, "store")->setFocus();
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ("yes", mm.NumbersChosen);
+    EXPECT_EQ(Chosen({3, 17}), mm.ChosenNumbers);
+}
+
 TEST_F(NumberPicker, TheLayoutAndTabOrder) {
     Run(2, [&](QWidget* picker) {
         EXPECT_EQ("Kadrimo 3 --- Number Selection", picker->windowTitle());
