@@ -14,6 +14,8 @@ std::vector<kit::ScreenPanel*> MakeAnalysisScreens(kit::ScreenHost& host) {
     auto* thunderballBallData = new ThunderballBallDataScreen(host);
     mainMenu->SetBallDataScreen(mainBallData);
     thunderballMenu->SetBallDataScreen(thunderballBallData);
+    mainBallData->LayOver(*mainMenu);
+    thunderballBallData->LayOver(*thunderballMenu);
     return {mainMenu, thunderballMenu, mainBallData, thunderballBallData};
 }
 

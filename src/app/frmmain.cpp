@@ -150,6 +150,7 @@ void frmmain::BuildScreens() {
         for (ScreenPanel* panel : make(*this)) mFrames[size_t(panel->Index())] = panel;
     for (int i = 6; i < ScreenCount; ++i)
         if (!mFrames[size_t(i)]) mFrames[size_t(i)] = new ScreenPanel(this, i, i == 10 ? 6225 : 6255);
+    mFrames[size_t(draws::LinksScreen::ScreenNumber)]->LayOver(*mFrames[0]);
 }
 
 void frmmain::Form_Load() {

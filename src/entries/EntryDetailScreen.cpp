@@ -75,9 +75,6 @@ void EntryDetailScreen::Load(const QString& userName, const store::EntryRow& ent
     FirstInTabOrder()->setFocus();
 }
 
-void EntryDetailScreen::Close() {
-    hide();
-    if (mOpener && mOpener->isVisible()) mOpener->setFocus();
-}
+void EntryDetailScreen::Close() { hide(); }
 
 }  // namespace entries

@@ -40,14 +40,12 @@ public:
 
     // Loads the entry on which the record set stands, chosen in the list for the user of that name: the user
     // and draw-type boxes, the "Thunderball" label, then the days and numbers of the screen. The focus goes to
-    // the first control of the overlay, so that no key reaches the list it covers.
+    // the first control of the overlay.
     void Load(const QString& userName, const store::EntryRow& entry);
-    // Where the focus returns when the overlay closes: the list's button that opened it.
-    void SetOpener(QWidget* opener) { mOpener = opener; }
-
     QString DrawTypeText() const;
 
-    // Hides the overlay, uncovering the list, and gives the focus back to the list's button that opened it.
+    // Hides the overlay, uncovering the list; the focus goes back to the list's button that opened it (the
+    // opener of the panel).
     void Close();
 
     // The kind of number i (1 to 6) of an entry: for a Thunderball entry five main balls and the thunderball.
@@ -70,7 +68,6 @@ private:
     QLineEdit* mType = nullptr;      // F19type / F20type
     kit::Shape* mDayShape = nullptr;
     QLabel* mThunderlabel = nullptr;  // F19thunderlabel / F20thunderlabel
-    QWidget* mOpener = nullptr;
 };
 
 }  // namespace entries

@@ -17,6 +17,8 @@ std::vector<kit::ScreenPanel*> MakeEntryScreens(kit::ScreenHost& host) {
     auto* view = new EntryViewScreen(host);
     auto* edit = new EntryEditScreen(host, *list);
     list->SetOverlays(view, edit);
+    view->LayOver(*list);
+    edit->LayOver(*list);
     return {users, check, list, add, view, edit};
 }
 

@@ -67,14 +67,6 @@ void Line::paintEvent(QPaintEvent*) {
     p.drawLine(mFrom, mTo);
 }
 
-ScreenPanel::ScreenPanel(QWidget* parent, int index, int heightTw) : QFrame(parent), mIndex(index) {
-    setObjectName(QStringLiteral("Frame(%1)").arg(index));
-    setFrameShape(QFrame::NoFrame);
-    PlaceTw(this, 2520, 0, 6615, heightTw);
-    SetColours(this, PanelColour, Qt::black);
-    hide();
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height, const QColor& face, const QFont& font) {
     auto* b = new CommandButton(caption, parent);

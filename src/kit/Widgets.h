@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "kit/ScreenPanel.h"
+
 // The small controls the screens are made of, placed in twips.
 namespace kit {
 
@@ -54,20 +56,6 @@ protected:
 private:
     QPoint mFrom, mTo;
     QColor mColour;
-};
-
-// One screen panel of the main window's stack: light blue, without border, hidden until its set-up shows it.
-class ScreenPanel : public QFrame {
-    Q_OBJECT
-public:
-    ScreenPanel(QWidget* parent, int index, int heightTw = 6255);
-    int Index() const { return mIndex; }
-    // The set-up that ShowScreen runs for this screen: it fills the panel and shows it. Screens shown
-    // otherwise (the menus, the overlays) have none.
-    virtual void Setup() {}
-
-private:
-    int mIndex;
 };
 
 // A captioned command button (kit::CommandButton) in the graphical style, with that face colour and font.
