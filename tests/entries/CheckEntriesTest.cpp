@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <array>
 #include <optional>
 #include <vector>
@@ -411,6 +412,31 @@ TEST(CheckEntriesTest, TheDrawDateIsWrittenInTheSystemsShortDateFormat) {
         Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/7/15)", "    1>  6 main balls. <<WIN>>", ""})
             .toStdString(),
         screen.Report()->Text().toStdString());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+TEST(CheckEntriesTest, EveryDrawDateShowsWholeOnItsOwnLineInTheCAndBritishLocales) {
+    // The widest dates: a two-digit day and the longest month names of the C locale's short format.
+    const Draw main{false, 1, "2015-09-30", {"1", "2", "3", "4", "5", "6", "7"}};
+    const Draw thunderball{true, 1, "2015-09-30", {"1", "2", "3", "4", "5", "6"}};
+    struct Case {
+        QLocale locale;
+        const char* date;
+    };
+    const Case cases[] = {{QLocale::c(), "30 Sep 2015"},
+                          {QLocale(QLocale::English, QLocale::UnitedKingdom), "30/09/2015"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        QLocale::setDefault(c.locale);
+        CheckScreen screen({main, thunderball}, {{1, "Ann"}}, {{1, 1, 1, {1, 2, 3, 8, 15, 22}, "Wed"}});
+        screen.Check("Ann", "F12typeb", QDate(2015, 9, 30));
+        const QString text = screen.Report()->Text();
+        EXPECT_TRUE(text.contains(QStringLiteral("  Draw type: Main (%1)\n").arg(c.date))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("  Draw type: Thunderball (%1)\n").arg(c.date))) << text.toStdString();
+        // The report box lays every report line out on one line of its own: no date is broken or cut.
+        for (QTextBlock b = screen.Report()->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(1, b.layout()->lineCount()) << b.text().toStdString();
+    }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
