@@ -59,12 +59,14 @@ QString NumericPattern(const QString& format, bool fourDigitYear) {
     return pattern;
 }
 
-// The widest text a pattern gives, over every month and every weekday.
+// The widest text a pattern gives: over every month, in years of other digits, and over every weekday where it
+// names the weekday.
 qreal WidestText(const QLocale& locale, const QFontMetricsF& metrics, const QString& pattern) {
+    const int firstDay = pattern.contains(QLatin1String("ddd")) ? 22 : 28;
     qreal widest = 0;
     for (int year : {2000, 2088})
         for (int month = 1; month <= 12; ++month)
-            for (int day = 22; day <= 28; ++day)
+            for (int day = firstDay; day <= 28; ++day)
                 widest = std::max(widest, metrics.horizontalAdvance(locale.toString(QDate(year, month, day), pattern)));
     return widest;
 }
