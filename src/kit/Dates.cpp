@@ -13,35 +13,58 @@ QString PatternDate(const QDate& date, const QString& pattern) { return QLocale(
 
 namespace {
 
+// A date format in its pieces: each run of one letter (a field such as "dd" or "MMM"), and the text between
+// them; text in quotes is a piece of its own.
+struct Piece {
+    QChar letter;  // null for text
+    qsizetype count = 0;
+    QString text;
+    bool quoted = false;
+};
+
+std::vector<Piece> Pieces(const QString& format) {
+    std::vector<Piece> pieces;
+    for (qsizetype k = 0; k < format.size();) {
+        const QChar c = format[k];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), k + 1);
+            const qsizetype next = end < 0 ? format.size() : end + 1;
+            pieces.push_back({QChar(), 0, format.mid(k, next - k), true});
+            k = next;
+        } else if (c.isLetter()) {
+            qsizetype n = 1;
+            while (k + n < format.size() && format[k + n] == c) ++n;
+            pieces.push_back({c, n, {}, false});
+            k += n;
+        } else {
+            if (pieces.empty() || !pieces.back().letter.isNull() || pieces.back().quoted)
+                pieces.push_back({QChar(), 0, {}, false});
+            pieces.back().text += c;
+            ++k;
+        }
+    }
+    return pieces;
+}
+
 // The day, month and year of a date format as numbers, in the format's order and with its separator (the first
-// one between two of them, blanks left out), or "/" where it has none: "d MMM yyyy" gives "dd/MM/yyyy".
+// text between two of them, blanks left out), or "/" where it has none: "d MMM yyyy" gives "dd/MM/yyyy".
 QString NumericPattern(const QString& format, bool fourDigitYear) {
     QString order;  // 'd', 'M' and 'y' as they first come
     QString separator;
-    QString literal;
-    for (qsizetype k = 0; k < format.size();) {
-        const QChar c = format[k];
-        if (c == QLatin1Char('\'')) {  // quoted text: no separator of numbers
-            const qsizetype end = format.indexOf(QLatin1Char('\''), k + 1);
-            k = end < 0 ? format.size() : end + 1;
-            literal.clear();
+    QString between;
+    for (const Piece& p : Pieces(format)) {
+        if (p.letter.isNull()) {
+            between = p.quoted ? QString() : p.text;
             continue;
         }
-        if (!c.isLetter()) {
-            literal += c;
-            ++k;
-            continue;
+        const bool weekday = p.letter == QLatin1Char('d') && p.count > 2;
+        const bool number =
+            p.letter == QLatin1Char('d') || p.letter == QLatin1Char('M') || p.letter == QLatin1Char('y');
+        if (number && !weekday && !order.contains(p.letter)) {
+            if (!order.isEmpty() && separator.isEmpty()) separator = between.trimmed();
+            order += p.letter;
         }
-        qsizetype n = 1;
-        while (k + n < format.size() && format[k + n] == c) ++n;
-        const bool weekday = c == QLatin1Char('d') && n > 2;
-        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !weekday &&
-            !order.contains(c)) {
-            if (!order.isEmpty() && separator.isEmpty()) separator = literal.trimmed();
-            order += c;
-        }
-        literal.clear();
-        k += n;
+        between.clear();
     }
     for (const QChar c : {QLatin1Char('d'), QLatin1Char('M'), QLatin1Char('y')})
         if (!order.contains(c)) order += c;
@@ -114,32 +137,23 @@ void ShortDates::Use(const QString& pattern) {
 }
 
 bool ShortDates::ReadPattern(const QString& pattern) {
-    QString literal;
-    for (qsizetype k = 0; k < pattern.size();) {
-        const QChar c = pattern[k];
-        if (c == QLatin1Char('\'')) return false;  // quoted text: left to the locale
-        if (!c.isLetter()) {
-            literal += c;
-            ++k;
+    for (const Piece& p : Pieces(pattern)) {
+        if (p.quoted) return false;  // quoted text: left to the locale
+        if (p.letter.isNull()) {
+            mTokens.push_back({Field::Literal, p.text});
             continue;
         }
-        qsizetype n = 1;
-        while (k + n < pattern.size() && pattern[k + n] == c) ++n;
         Field field;
-        if (c == QLatin1Char('d') && n <= 2)
-            field = n == 1 ? Field::Day : Field::Day2;
-        else if (c == QLatin1Char('M') && n <= 2)
-            field = n == 1 ? Field::Month : Field::Month2;
-        else if (c == QLatin1Char('y') && (n == 2 || n == 4))
-            field = n == 2 ? Field::Year2 : Field::Year4;
+        if (p.letter == QLatin1Char('d') && p.count <= 2)
+            field = p.count == 1 ? Field::Day : Field::Day2;
+        else if (p.letter == QLatin1Char('M') && p.count <= 2)
+            field = p.count == 1 ? Field::Month : Field::Month2;
+        else if (p.letter == QLatin1Char('y') && (p.count == 2 || p.count == 4))
+            field = p.count == 2 ? Field::Year2 : Field::Year4;
         else
             return false;  // names, eras and the like: left to the locale
-        if (!literal.isEmpty()) mTokens.push_back({Field::Literal, literal});
-        literal.clear();
         mTokens.push_back({field, {}});
-        k += n;
     }
-    if (!literal.isEmpty()) mTokens.push_back({Field::Literal, literal});
     return true;
 }
 
