@@ -1,9 +1,9 @@
 #include "analysis/BallHistory.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include "analysis/AnalysisTexts.h"
+#include "kit/Dates.h"
 #include "lottery/Lottery.h"
 #include "lottery/Numbers.h"
 #include "store/Recordset.h"
@@ -45,7 +45,7 @@ BallHistory Walk(store::Recordset& list, int n, int mainBalls, double (Row::*ext
 
 QString DateText(const QVariant& date) {
     if (date.typeId() == QMetaType::QDate && date.toDate().isValid())
-        return QLocale().toString(date.toDate(), QStringLiteral("d MMMM yyyy"));
+        return kit::PatternDate(date.toDate(), QStringLiteral("d MMMM yyyy"));
     return store::TextValue(date);
 }
 

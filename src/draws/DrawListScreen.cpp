@@ -7,9 +7,9 @@
 
 #include "draws/DrawSelection.h"
 #include "draws/DrawTexts.h"
-#include "draws/ShortDateTexts.h"
 #include "draws/ShownDraw.h"
 #include "kit/Colours.h"
+#include "kit/Dates.h"
 #include "kit/Fonts.h"
 #include "kit/Grid.h"
 #include "kit/MessageBox.h"
@@ -173,7 +173,8 @@ void DrawListScreen::Fill(const Half& half, bool header) {
 void DrawListScreen::WriteRows(const Half& half) {
     kit::Grid& grid = *half.grid;
     store::Recordset& list = *half.list;
-    const ShortDateTexts dates;
+    // Dates whole in the date column: the short format when it fits, else the day, month and year as numbers.
+    const kit::ShortDates dates(grid.font(), grid.TextRoom(0));
     grid.SetRows(list.RecordCount() + 1);
     std::array<QString, kColumns> cells;
     const auto written = std::span<QString>(cells.data(), size_t(half.lastColumn) + 1);

@@ -2,8 +2,8 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QLocale>
 
+#include "kit/Dates.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 #include "lottery/BallColours.h"
@@ -14,7 +14,7 @@ namespace draws {
 
 QString LongDateText(const QVariant& stored) {
     if (stored.typeId() == QMetaType::QDate)
-        return QLocale().toString(stored.toDate(), QStringLiteral("dddd, d MMMM yyyy"));
+        return kit::PatternDate(stored.toDate(), QStringLiteral("dddd, d MMMM yyyy"));
     return store::TextValue(stored);
 }
 

@@ -68,6 +68,8 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     F9Cal->setAccessibleName(QStringLiteral("Date of the draws"));
     PlaceTw(F9Cal, 960, 0, 4695, 2295);
     connect(F9Cal, &Calendar::DatePicked, this, &SingleDrawScreen::F9Cal_DatePicked);
+    // The screen shows the draws of the calendar's date: a date reached with the keys shows them as a pick does.
+    connect(F9Cal, &Calendar::DateMoved, this, &SingleDrawScreen::F9Cal_DatePicked);
 
     // The main block.
     F9Mframe = BlockPanel(this, QStringLiteral("F9Mframe"), 360, 2295, 5895, 1935);

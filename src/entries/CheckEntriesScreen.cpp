@@ -5,6 +5,7 @@
 
 #include "kit/Colours.h"
 #include "kit/DatePicker.h"
+#include "kit/Dates.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "kit/ReportBox.h"
@@ -323,7 +324,7 @@ void CheckEntriesScreen::CheckEntries(const CheckDrawKind& kind, qint64 userId) 
         Append(kind.noDraw + mm.CrLf);
         return;
     }
-    Append(kind.heading + lottery::ShortDate(mVars.mCheckDrawDate) + kDateEnd + mm.CrLf);
+    Append(kind.heading + kit::ShortDate(mVars.mCheckDrawDate) + kDateEnd + mm.CrLf);
 
     // The draw's balls are read once; the list stays on the draw being checked.
     const store::Recordset& draw = kind.drawType == lottery::MainDrawType ? *mm.UkMainListRs : *mm.UkThunderListRs;

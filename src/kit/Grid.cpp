@@ -315,4 +315,11 @@ void Grid::Refresh() { viewport()->update(); }
 
 double Grid::WidthTw() const { return double(width()) * TwipsPerPixel; }
 
+int Grid::TextRoom(int col) const {
+    // The view draws a cell one grid line narrower than its column, and the style keeps the text its focus
+    // margin and one pixel more from each side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return columnWidth(col) - (showGrid() ? 1 : 0) - 2 * margin;
+}
+
 }  // namespace kit

@@ -64,6 +64,9 @@ public:
     void Clear();
     void Refresh();
     double WidthTw() const;
+    // The widest text, in pixels of the grid's font, that a cell of the column shows whole: the column's width
+    // less its grid line and the text's margins.
+    int TextRoom(int col) const;
 
     // For readers that do not move the current cell (tests, screen readers): the text, alignment and
     // background of any cell (row 0 is the header row), and a column's width in twips as last set.

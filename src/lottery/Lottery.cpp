@@ -1,7 +1,5 @@
 #include "lottery/Lottery.h"
 
-#include <QLocale>
-
 namespace lottery {
 
 QString DayName(const QDate& date) { return QString::fromLatin1(StoredDayNames[size_t(WeekdaySundayFirst(date) - 1)]); }
@@ -9,8 +7,6 @@ QString DayName(const QDate& date) { return QString::fromLatin1(StoredDayNames[s
 int WeekdaySundayFirst(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
 
 int WeekdayMondayFirst(const QDate& date) { return date.dayOfWeek() - 1; }
-
-QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 
 bool AllInRangeAndDistinct(const std::vector<double>& values, double max) {
     for (size_t i = 0; i < values.size(); ++i) {

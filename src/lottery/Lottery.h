@@ -42,9 +42,6 @@ int WeekdaySundayFirst(const QDate& date);
 // The weekday of a date counted with Monday as 0 and Sunday as 6: the index of its draw-day flag.
 int WeekdayMondayFirst(const QDate& date);
 
-// A date in the system's short date format (QLocale(), which a test may pin with QLocale::setDefault).
-QString ShortDate(const QDate& date);
-
 // True when every value lies from 1 to max and no two values are equal (7 and 07 are equal values).
 bool AllInRangeAndDistinct(const std::vector<double>& values, double max);
 

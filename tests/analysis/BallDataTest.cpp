@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -244,6 +245,52 @@ TEST(BallDataTest, WithoutDrawsEveryBallIsNeverDrawnAndTheCountLinesAreEmpty) {
                                "This ball has never been drawn as the " + extra + ".", ""}),
                   s.Lines());
     }
+}
+
+TEST(BallDataTest, TheLongestLinesShowWholeInTheirLabelsInTheCAndBritishLocales) {
+    // 2500 weekly draws, each with the same balls but the oldest, which holds the balls asked for, drawn on
+    // the longest month of the year: four-digit counts of draws ago.
+    const auto prepare = [](const QString& drawDb) {
+        const QString weeks =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+                           "SELECT i, date('2004-09-29', '+' || ((i - 1) * 7) || ' days'), 'Wed', ");
+        Exec(drawDb, QStringLiteral("INSERT INTO ukmain ") + weeks +
+                         QStringLiteral("CASE i WHEN 1 THEN '44' ELSE '1' END, '2', '3', '4', '5', "
+                                        "CASE i WHEN 1 THEN '49' ELSE '6' END, CASE i WHEN 1 THEN '43' ELSE '7' END, "
+                                        "'ARTHUR', '1' FROM n"));
+        Exec(drawDb, QStringLiteral("INSERT INTO ukthunder ") + weeks +
+                         QStringLiteral("'1', '2', '3', '4', CASE i WHEN 1 THEN '34' ELSE '5' END, "
+                                        "CASE i WHEN 1 THEN '14' ELSE '1' END FROM n"));
+    };
+    struct Case {
+        int screen;
+        const char* ball;
+        int line;  // the line that names the date
+    };
+    const Case cases[] = {{23, "49", 1}, {23, "43", 3}, {24, "34", 1}, {24, "14", 3}};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        AnalysisProgram p(prepare);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.ball);
+            const int menu = c.screen == 23 ? 21 : 22;
+            p.OpenMenu(menu);
+            QWidget* thumbnail = p.Thumbnail(menu, c.screen == 23 ? 7 : 5);
+            PointAt(thumbnail);
+            ClickOn(thumbnail);
+            testing_support::Type(QString::fromLatin1(c.ball));
+            auto* dated = p.On<QLabel>(c.screen, QStringLiteral("F%1data(%2)").arg(c.screen).arg(c.line));
+            EXPECT_TRUE(dated->text().endsWith(QStringLiteral(" 2499 draws ago, on Wed 29 September 2004.")))
+                << dated->text().toStdString();
+            for (int i = 1; i <= 4; ++i) {
+                auto* line = p.On<QLabel>(c.screen, QStringLiteral("F%1data(%2)").arg(c.screen).arg(i));
+                EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
+            }
+            ClickOn(p.On<QPushButton>(c.screen, QStringLiteral("F%1back").arg(c.screen)));
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 TEST(BallDataTest, TheScreensAreLaidOutAsTheirTables) {

@@ -268,6 +268,26 @@ TEST(AddDrawScreensTest, OnlyTheUsersPickOfADateIsReportedAndItSendsTheFocusToBa
     }
 }
 
+TEST(AddDrawScreensTest, ADateMovedWithTheKeysIsTheDateStored) {
+    for (const AddDrawScreen* screen : kScreens) {
+        SCOPED_TRACE(screen->name);
+        Fixture f(*screen);
+        RecordingMessages messages;
+        f.driver.PickDate(kDate);
+        f.driver.Cal()->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Right);  // Thursday 8 October
+        Press(Qt::Key_Down);   // Thursday 15 October
+        const QStringList typed = screen == &MainScreen() ? QStringList{"1", "2", "3", "4", "5", "6", "7"}
+                                                          : QStringList{"1", "2", "3", "4", "5", "6"};
+        f.driver.EnterAll(typed);
+        f.driver.ClickStore();
+        EXPECT_EQ(QStringList{screen->stored}, messages.Texts());
+        const std::vector<QStringList> rows = f.driver.TableRows();
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ((QStringList{"1", "2015-10-15", "Thu"}), rows[0].mid(0, 3));
+    }
+}
+
 // The typed balls (1 to n, then box 0) and what the row must hold from Ball1 on.
 struct Draw {
     QStringList typed;

@@ -7,9 +7,7 @@
 #include "app/frmmain.h"
 #include "draws/DrawListScreen.h"
 #include "draws/DrawRecordsDriver.h"
-#include "draws/ShortDateTexts.h"
 #include "kit/Grid.h"
-#include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Rows.h"
 #include "store/Walks.h"
@@ -333,6 +331,44 @@ TEST(DrawListTest, TabRunsThroughTheGridsAndTheirButtonsInTheScreensOrder) {
               order);
 }
 
+TEST(DrawListTest, EveryDateShowsWholeInTheSystemsShortFormatOrWhereThatIsTooWideAsItsNumbers) {
+    // The widest dates of the year first: a long month name and two-digit days.
+    std::vector<StoredDraw> main, thunderball;
+    const QDate dates[] = {{2026, 1, 1}, {2026, 5, 28}, {2026, 9, 30}, {2026, 12, 19}};
+    for (qint64 key = 1; key <= 4; ++key) {
+        main.push_back({key, dates[key - 1], {"1", "2", "3", "4", "5", "6", "7", "ARTHUR", "1"}});
+        thunderball.push_back({key, dates[key - 1], {"1", "2", "3", "4", "5", "6"}});
+    }
+    struct Case {
+        const char* what;
+        QLocale locale;
+        std::vector<std::string> shown;  // newest first
+    };
+    const Case cases[] = {
+        // As a program run under LC_ALL=C.UTF-8 finds the system's locale: the short format spells the month
+        // ("19 Dec 2026"), too wide for the column.
+        {"C", QLocale::c(), {"19/12/2026", "30/09/2026", "28/05/2026", "01/01/2026"}},
+        {"en_GB",
+         QLocale(QLocale::English, QLocale::UnitedKingdom),
+         {"19/12/2026", "30/09/2026", "28/05/2026", "01/01/2026"}},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), {"12/19/26", "9/30/26", "5/28/26", "1/1/26"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLocale::setDefault(c.locale);
+        DrawList l(InsertMainDraws(main) + InsertThunderballDraws(thunderball));
+        for (kit::Grid* grid : {l.d.MainGrid(), l.d.ThunderballGrid()}) {
+            std::vector<std::string> shown;
+            for (int row = 1; row < grid->Rows(); ++row) shown.push_back(grid->CellText(row, 0).toStdString());
+            EXPECT_EQ(c.shown, shown);
+            // The width the view itself needs to show the column's texts whole, its grid line included.
+            EXPECT_LE(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0), grid->columnWidth(0));
+            EXPECT_EQ(840, grid->ColWidthTw(0));
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
 TEST(DrawListTest, TheKeySearchOfADeleteFindsEveryKeyOfATableWithGapsAndNoOther) {
     std::vector<StoredDraw> draws;
     for (qint64 key : {2, 3, 7, 8, 20})
@@ -347,25 +383,6 @@ TEST(DrawListTest, TheKeySearchOfADeleteFindsEveryKeyOfATableWithGapsAndNoOther)
         EXPECT_FALSE(store::FindDrawById(table, key)) << key;
         EXPECT_TRUE(table.IsEOF()) << key;
     }
-}
-
-TEST(ShortDateTextsTest, GiveTheLocalesShortDateForEveryLocaleAndDate) {
-    const QDate dates[] = {{2015, 10, 7}, {1994, 11, 19}, {2003, 1, 1}, {2099, 12, 31}, {999, 5, 5}, {10000, 1, 1}};
-    int direct = 0;
-    for (const QLocale& locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const draws::ShortDateTexts texts(locale);
-        for (const QDate& date : dates)
-            ASSERT_EQ(locale.toString(date, QLocale::ShortFormat).toStdString(), texts.Text(date).toStdString())
-                << locale.name().toStdString() << " " << date.toString(Qt::ISODate).toStdString();
-        direct += locale.dateFormat(QLocale::ShortFormat) == QLatin1String("dd/MM/yyyy");
-    }
-    EXPECT_GT(direct, 10);
-    // The pinned locale of the tests, as the program reads it.
-    const draws::ShortDateTexts pinned;
-    EXPECT_EQ(lottery::ShortDate({2015, 10, 7}).toStdString(), pinned.Text(QDate(2015, 10, 7)).toStdString());
-    EXPECT_EQ("", pinned.Text(QVariant()).toStdString());
-    EXPECT_EQ("later", pinned.Text(QVariant(QStringLiteral("later"))).toStdString());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -280,6 +282,66 @@ TEST(SingleDrawTest, ADateWithNoDrawShowsBothNoticesAndLeavesTheListsBeforeTheir
     EXPECT_EQ("0000", s.Steps());
     EXPECT_TRUE(s.d.Mm().UkMainListRs->IsBOF());
     EXPECT_TRUE(s.d.Mm().UkThunderListRs->IsBOF());
+}
+
+TEST(SingleDrawTest, ADateReachedByTheKeyboardShowsItsDrawsAsAClickDoes) {
+    // Two main draws on 11 December, one of each kind on 12 December, none on 4 December or in November.
+    const QDate d11{2026, 12, 11}, d12{2026, 12, 12};
+    SingleDraw s(InsertMainDraws({{1, d11, {"1", "2", "3", "4", "5", "6", "7", "ARTHUR", "1"}},
+                                  {2, d11, {"11", "12", "13", "14", "15", "16", "17", "MERLIN", "2"}},
+                                  {3, d12, {"21", "22", "23", "24", "25", "26", "27", "LANCELOT", "3"}}}) +
+                 InsertThunderballDraws({{1, d12, {"6", "7", "8", "9", "10", "2"}}}));
+    // The date shows the last of its draws in list order first (key 1), and ">" the newer one (key 2).
+    const QStringList b{"1", "2", "3", "4", "5", "6", "7"}, a{"11", "12", "13", "14", "15", "16", "17"},
+        twelfth{"21", "22", "23", "24", "25", "26", "27"};
+    auto* cal = s.d.Get<kit::Calendar>(9, "F9Cal");
+    s.Pick(d11);
+    EXPECT_EQ(b, s.MainNumbers());
+    EXPECT_EQ("0100", s.Steps());
+    ASSERT_EQ(cal->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")), QApplication::focusWidget());
+
+    struct Move {
+        int key;
+        QDate to;
+        const char* steps;  // the four step buttons, as Steps() gives them
+        QStringList main;   // empty: the main notice shows
+        bool thunderball;   // the Thunderball block shows (else its notice)
+    };
+    const Move moves[] = {
+        {Qt::Key_Right, d12, "0000", twelfth, true},
+        {Qt::Key_Left, d11, "0100", b, false},
+        {Qt::Key_Up, QDate(2026, 12, 4), "0000", {}, false},
+        {Qt::Key_Down, d11, "0100", b, false},
+        {Qt::Key_PageUp, QDate(2026, 11, 11), "0000", {}, false},
+        {Qt::Key_PageDown, d11, "0100", b, false},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(QKeySequence(m.key).toString().toStdString());
+        Press(m.key);
+        ASSERT_EQ(m.to, cal->Value());
+        EXPECT_EQ(m.steps, s.Steps());
+        EXPECT_EQ(!m.main.isEmpty(), s.Shown("F9Mframe"));
+        EXPECT_EQ(m.main.isEmpty(), s.Shown("F9Mnodraw"));
+        if (!m.main.isEmpty()) {
+            EXPECT_EQ(m.main, s.MainNumbers());
+        }
+        EXPECT_EQ(m.thunderball, s.Shown("F9Tframe"));
+        EXPECT_EQ(!m.thunderball, s.Shown("F9Tnodraw"));
+        EXPECT_EQ(cal->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")), QApplication::focusWidget())
+            << "the focus stays in the calendar";
+    }
+
+    // The step buttons read the date the screen shows: back on 11 December, ">" reaches A and no further.
+    ClickOn(s.Button("F9Mforward"));
+    EXPECT_EQ(a, s.MainNumbers());
+    EXPECT_EQ("1000", s.Steps());
+    // A move away and back starts the date again from its last draw.
+    cal->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(b, s.MainNumbers());
+    EXPECT_EQ("0100", s.Steps());
+    EXPECT_EQ(1, store::KeyValue(s.d.Mm().UkMainListRs->Fields(0)));
 }
 
 }  // namespace

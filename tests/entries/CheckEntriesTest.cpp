@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <array>
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 #include "lottery/Lottery.h"
+#include "support/Gestures.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -412,6 +415,31 @@ TEST(CheckEntriesTest, TheDrawDateIsWrittenInTheSystemsShortDateFormat) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
+TEST(CheckEntriesTest, EveryDrawDateShowsWholeOnItsOwnLineInTheCAndBritishLocales) {
+    // The widest dates: a two-digit day and the longest month names of the C locale's short format.
+    const Draw main{false, 1, "2015-09-30", {"1", "2", "3", "4", "5", "6", "7"}};
+    const Draw thunderball{true, 1, "2015-09-30", {"1", "2", "3", "4", "5", "6"}};
+    struct Case {
+        QLocale locale;
+        const char* date;
+    };
+    const Case cases[] = {{QLocale::c(), "30 Sep 2015"},
+                          {QLocale(QLocale::English, QLocale::UnitedKingdom), "30/09/2015"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        QLocale::setDefault(c.locale);
+        CheckScreen screen({main, thunderball}, {{1, "Ann"}}, {{1, 1, 1, {1, 2, 3, 8, 15, 22}, "Wed"}});
+        screen.Check("Ann", "F12typeb", QDate(2015, 9, 30));
+        const QString text = screen.Report()->Text();
+        EXPECT_TRUE(text.contains(QStringLiteral("  Draw type: Main (%1)\n").arg(c.date))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("  Draw type: Thunderball (%1)\n").arg(c.date))) << text.toStdString();
+        // The report box lays every report line out on one line of its own: no date is broken or cut.
+        for (QTextBlock b = screen.Report()->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(1, b.layout()->lineCount()) << b.text().toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
 TEST(CheckEntriesTest, TheCheckedDrawIsLeftCurrentInItsList) {
     CheckScreen screen({kMainWed, {false, 3, "2015-10-07", {"10", "11", "12", "13", "14", "15", "16"}}, kMainSat},
                        {{1, "Ann"}}, {{1, 1, 1, {1, 2, 3, 4, 5, 6}, "Wed"}});
@@ -444,6 +472,42 @@ TEST(CheckEntriesTest, SelectDateAlwaysStartsAtTodayAndLatestDrawHidesThePicker)
     EXPECT_EQ(765, kit::HeightTw(shape));
     ClickOn(screen.Control<QRadioButton>("F12dateselect"));
     EXPECT_EQ(QDate::currentDate(), picker->Value());
+}
+
+TEST(CheckEntriesTest, TheDatePickerIsOneTabStopAndTheDateTheKeysSetIsTheDateChecked) {
+    CheckScreen screen({kMainWed, kMainSat}, {{1, "Ann"}}, {{1, 1, 1, {1, 2, 3, 8, 15, 22}, "Wed Sat"}});
+    auto* picker = screen.Control<kit::DatePicker>("F12cal");
+    auto* option = screen.Control<QRadioButton>("F12dateselect");
+    ClickOn(option);
+    picker->SetValue(QDate(2015, 10, 9));
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+
+    option->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ("F12cal", focused());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ("F12check", focused()) << "the day, month and year are one stop";
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ("F12cal", focused());
+    Press(Qt::Key_Backtab);
+    EXPECT_TRUE(focused() == "F12dateselect" || focused() == "F12datelatest") << focused();
+
+    // Into the picker again: the day is selected; Up makes it the 10th; Right and Right reach the year, which
+    // Down and Up leave as it was; Tab goes on to "Check Now", and Enter presses it.
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ("2015-10-10", picker->Value().toString(Qt::ISODate).toStdString());
+    Press(Qt::Key_Tab);
+    ASSERT_EQ("F12check", focused());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Lines({"Kadrimo v3.0", "", "User: Ann", "  Draw type: Main (10/10/2015)", "    1>  4 main balls. <<WIN>>",
+                     "  No thunderball draw on this date.", ""})
+                  .toStdString(),
+              screen.Report()->Text().toStdString());
 }
 
 TEST(CheckEntriesTest, ClearEmptiesTheReportAndPrintChangesNothing) {
