@@ -17,7 +17,7 @@ class GridCells;
 // end rows of the block the user selected, Row where the selection began and RowSel where it ended, so
 // RowSel is smaller than Row when the user selected upwards. Widths are in twips.
 //
-// The grid shows one block of rows selected, always the block from Row to RowSel, for the screens act on
+// The grid shows one block of rows selected, always the block from Row to RowSel, since the screens act on
 // exactly those rows. The user selects as in the grid of the classic desktop: a click selects its row, Shift
 // with a click or with the arrow keys extends the block from the row where it began, a drag runs from the
 // row pressed to the row under the pointer (scrolling on while the pointer is beyond the rows in view). Ctrl
