@@ -18,7 +18,9 @@
 #include "kit/Twips.h"
 #include "kit/WriteStep.h"
 #include "store/ModMain.h"
+#include "store/Recordset.h"
 #include "store/Rows.h"
+#include "store/StoreError.h"
 #include "store/Walks.h"
 
 namespace draws {
@@ -103,27 +105,27 @@ DrawListScreen::DrawListScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(
 DrawListScreen::Half DrawListScreen::MainHalf() {
     return {F10Grid1,
             mHost.Mm().UkMainListRs.get(),
+            mHost.Mm().UkMainRs.get(),
             Label15,
             {F10mainviewbutton, F10maineditbutton, F10maindeletebutton},
             8,
             9.3,
             kMainHeaders.data(),
             QStringLiteral("delete this main draw?"),
-            QStringLiteral("delete these main draws?"),
-            &DrawListScreen::DeleteMainDrawByKey};
+            QStringLiteral("delete these main draws?")};
 }
 
 DrawListScreen::Half DrawListScreen::ThunderballHalf() {
     return {F10Grid2,
             mHost.Mm().UkThunderListRs.get(),
+            mHost.Mm().UkThunderRs.get(),
             Label16,
             {F10thunderviewbutton, F10thundereditbutton, F10thunderdeletebutton},
             7,
             4.65,
             kThunderballHeaders.data(),
             QStringLiteral("delete this thunderball draw?"),
-            QStringLiteral("delete these thunderball draws?"),
-            &DrawListScreen::DeleteThunderballDrawByKey};
+            QStringLiteral("delete these thunderball draws?")};
 }
 
 void DrawListScreen::SetupDrawListScreen() {
@@ -204,29 +206,23 @@ void DrawListScreen::DeleteSelected(const Half& half) {
         kit::ShowMessage(kit::DeleteAborted);
         return;
     }
-    // The draws of one delete go together: when the database refuses one, none is deleted and the grid stays
-    // as it was.
+    // The draws of one delete go together: when the database refuses one, or one of them is no longer stored as
+    // the grid shows it, none is deleted and the grid stays as it was. Each row of the list must still be the
+    // draw its grid row shows, and each draw is found in the table by what its list row holds, every column,
+    // so that only the draws selected go, whatever the table's DrawId holds.
     store::Recordset& list = *half.list;
+    store::Recordset& table = *half.table;
     const bool deleted = kit::WriteStep(DrawsNotDeleted).InTransaction(*mm.DrawDb).Reread(list).Run([&] {
-        store::MoveToRow(list, rows.first);
-        for (int k = rows.first; k <= rows.last; ++k) {
-            (this->*half.deleteByKey)(store::KeyValue(list.Fields(store::MainCol::DrawId)));
-            list.MoveNext();
+        if (!store::MoveToRow(list, rows.first)) throw store::StoreError(SelectedDrawNotStored);
+        for (int k = rows.first; k <= rows.last; ++k, list.MoveNext()) {
+            if (!GridRowShows(*half.grid, k, list) || !store::FindListedDraw(table, list))
+                throw store::StoreError(SelectedDrawNotStored);
+            table.Delete();
         }
     });
     if (!deleted) return;
     Fill(half, false);
     kit::ShowMessage(kDeleted);
-}
-
-void DrawListScreen::DeleteMainDrawByKey(qint64 key) {
-    store::Recordset& table = *mHost.Mm().UkMainRs;
-    if (store::FindDrawById(table, key)) table.Delete();
-}
-
-void DrawListScreen::DeleteThunderballDrawByKey(qint64 key) {
-    store::Recordset& table = *mHost.Mm().UkThunderRs;
-    if (store::FindDrawById(table, key)) table.Delete();
 }
 
 }  // namespace draws

@@ -33,8 +33,6 @@ public:
     void SetupDrawListScreen();
     void F10maindeletebutton_Click();
     void F10thunderdeletebutton_Click();
-    void DeleteMainDrawByKey(qint64 key);
-    void DeleteThunderballDrawByKey(qint64 key);
 
     // The grids and the buttons the screens laid over this one are opened by.
     kit::Grid* MainGrid() const { return F10Grid1; }
@@ -49,6 +47,7 @@ private:
     struct Half {
         kit::Grid* grid;
         store::Recordset* list;
+        store::Recordset* table;
         QLabel* empty;
         QPushButton* buttons[3];
         int lastColumn;      // the last column written: 8 main, 7 Thunderball
@@ -56,7 +55,6 @@ private:
         const QString* headers;
         QString deleteOne;  // the end of the delete question for one draw, and for several
         QString deleteSeveral;
-        void (DrawListScreen::*deleteByKey)(qint64);
     };
     Half MainHalf();
     Half ThunderballHalf();

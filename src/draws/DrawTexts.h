@@ -12,6 +12,9 @@ inline const QString DrawNotWritten = QStringLiteral("The draw could not be stor
 
 // The first line of the message when the database refuses to delete the draws selected; its reason follows.
 inline const QString DrawsNotDeleted = QStringLiteral("The draws could not be deleted, so nothing has been changed.");
+// Its reason when a draw selected is no longer stored as the grid shows it.
+inline const QString SelectedDrawNotStored =
+    QStringLiteral("A draw selected is no longer stored as the list shows it.");
 
 // The two editors of stored draws: the second line of their check's message, and the save of a draw that is no
 // longer in its table.

@@ -9,7 +9,6 @@
 #include "kit/MessageBox.h"
 #include "kit/ScreenHost.h"
 #include "store/Recordset.h"
-#include "store/Rows.h"
 #include "store/Walks.h"
 
 namespace draws {
@@ -37,8 +36,7 @@ bool ConfirmReplace() {
 bool AskToLeave() { return kit::ShowMessage(kChangesLost, kit::MsgButtons::YesNo) != kit::MsgAnswer::No; }
 
 bool WriteEditedDraw(store::Recordset& table, store::Recordset& list, const QStringList& values) {
-    const qint64 drawId = store::KeyValue(list.Fields(store::MainCol::DrawId));
-    if (!store::FindDrawByIdFromLast(table, drawId)) {
+    if (!store::FindListedDraw(table, list)) {
         kit::ShowMessage(DrawNoLongerStored);
         return false;
     }

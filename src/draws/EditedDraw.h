@@ -26,9 +26,10 @@ bool ConfirmReplace();
 // "All changes will be lost, are you sure you want to continue?"; false on No.
 bool AskToLeave();
 
-// Overwrites the table's row with the DrawId of the list's current row (searched from the table's last row
-// backwards) with values, the columns from Ball1 on, then reads the list again. When that DrawId is no longer
-// in the table, says so and writes nothing; a refused write is said by the write step. True when written.
+// Overwrites the table's row that the list's current row shows (the same values in every column, so the very
+// draw listed whatever its DrawId holds) with values, the columns from Ball1 on, then reads the list again.
+// When the table no longer holds that draw as listed, says so and writes nothing; a refused write is said by
+// the write step. True when written.
 bool WriteEditedDraw(store::Recordset& table, store::Recordset& list, const QStringList& values);
 
 // After a save: hides the editor and the draw list beneath it, and shows the draw list again through

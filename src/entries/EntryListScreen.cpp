@@ -23,6 +23,7 @@
 #include "store/ModMain.h"
 #include "store/Recordset.h"
 #include "store/Rows.h"
+#include "store/StoreError.h"
 #include "store/Walks.h"
 
 namespace entries {
@@ -60,6 +61,8 @@ const QString kUnexpected2 = QStringLiteral("please try again.");
 
 // The program's own message for a delete the database refused.
 const QString kEntriesNotDeleted = QStringLiteral("The entries could not be deleted, so every entry has been kept.");
+// Its reason when the entries stored are no longer those the list shows.
+const QString kEntriesNotAsListed = QStringLiteral("An entry selected is no longer stored as the list shows it.");
 
 constexpr int GridColumns = 8;
 constexpr int CentreCentre = 4;
@@ -246,34 +249,44 @@ void EntryListScreen::F13delete_Click() {
         return;
     }
 
-    // The keys of the selected rows, read from the grid as it stands before anything is deleted.
-    std::vector<qint64> ids;
-    for (int r = std::min(row, rowSel); r <= std::max(row, rowSel); ++r) {
+    // The keys the selected rows show, read from the grid as it stands before anything is deleted.
+    const int first = std::min(row, rowSel), last = std::max(row, rowSel);
+    QStringList keys;
+    for (int r = first; r <= last; ++r) {
         F13grid->SetRow(r);
         F13grid->SetCol(0);
-        ids.push_back(qint64(lottery::TextToNumber(F13grid->Text())));
+        keys << F13grid->Text();
     }
     // All the selected entries go, or none.
-    kit::WriteStep(kEntriesNotDeleted).InTransaction(*mm.UserDb).Run([&] {
-        for (const qint64 id : ids) DeleteEntryById(id);
-    });
+    kit::WriteStep(kEntriesNotDeleted).InTransaction(*mm.UserDb).Run([&] { DeleteListedEntries(first, keys); });
     FillEntryGrid();
 }
 
-void EntryListScreen::DeleteEntryById(qint64 id) {
+void EntryListScreen::DeleteListedEntries(int first, const QStringList& keys) {
     store::Recordset& entries = *mHost.Mm().EntriesRs;
-    if (entries.IsBOF() && entries.IsEOF()) return;
-    auto deleted = [&] {
-        if (store::KeyValue(entries.Fields(EntryCol::EntryId)) != id) return false;
+    const int drawType = ChosenDrawType();
+    // Where in the table the entries of the rows stand, found by the rule of the fill and checked against the
+    // keys the rows show, compared as the fill wrote them: exactly, never through a number that rounds them.
+    std::vector<int> at;
+    if (!(entries.IsBOF() && entries.IsEOF())) {
+        int listed = 0, position = 0;
+        for (entries.MoveFirst(); !entries.IsEOF() && at.size() < size_t(keys.size()); entries.MoveNext(), ++position) {
+            if (store::KeyValue(entries.Fields(EntryCol::UserId)) != mVars.mUserId ||
+                store::KeyValue(entries.Fields(EntryCol::DrawType)) != drawType)
+                continue;
+            if (++listed < first) continue;
+            if (QString::number(store::KeyValue(entries.Fields(EntryCol::EntryId))) != keys[qsizetype(at.size())])
+                break;
+            at.push_back(position);
+        }
+    }
+    if (at.size() != size_t(keys.size())) throw store::StoreError(kEntriesNotAsListed);
+    // From the last up, so that the entries before stay where they were found.
+    for (auto p = at.rbegin(); p != at.rend(); ++p) {
+        entries.MoveFirst();
+        entries.Move(*p);
         entries.Delete();
-        return true;
-    };
-    // The keys of a block of rows come in table order, so the walk goes on from the row after the one it last
-    // stood on, and turns back to the first row only when the end comes first.
-    for (entries.MoveNext(); !entries.IsEOF(); entries.MoveNext())
-        if (deleted()) return;
-    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
-        if (deleted()) return;
+    }
 }
 
 void EntryListScreen::F13view_Click() { OpenListedEntry(*mView, F13view, kNoEntriesToView); }
@@ -295,10 +308,14 @@ void EntryListScreen::OpenListedEntry(EntryDetailScreen& overlay, QPushButton* o
 
     store::ModMain& mm = mHost.Mm();
     store::Recordset& entries = *mm.EntriesRs;
-    if (!store::FindListedEntry(entries, mVars.mUserId, ChosenDrawType(), F13grid->Row())) {
+    // The entry of the row, by the rule of the fill, and the very entry the row shows: the key it holds is the
+    // key the row shows (the entries may have been read again since the fill).
+    const int row = F13grid->Row();
+    if (!store::FindListedEntry(entries, mVars.mUserId, ChosenDrawType(), row) ||
+        QString::number(store::KeyValue(entries.Fields(EntryCol::EntryId))) != F13grid->CellText(row, 0)) {
         ShowMessage(kUnexpected1 + mm.CrLf + kUnexpected2);
-        // Nothing was loaded and no record is current: the overlay closes, so that nothing can be checked or
-        // stored against a missing record.
+        // Nothing was loaded: the overlay closes, so that nothing can be checked or stored against a missing
+        // record or another one.
         overlay.Close();
         return;
     }

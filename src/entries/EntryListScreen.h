@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "kit/Widgets.h"
 
@@ -48,8 +49,11 @@ public:
 private:
     // The draw type chosen by the option buttons: 1 Main, 2 Thunderball.
     int ChosenDrawType() const;
-    // Deletes the entries row with that EntryId; a key that no row has deletes nothing.
-    void DeleteEntryById(qint64 id);
+    // Deletes the entries of the grid rows first on, whose keys the grid shows: grid row r shows the r-th of the
+    // user's entries of the chosen type in table order, so each is found by that rule (whatever its EntryId
+    // holds) and must hold the key its row shows. Throws StoreError, before anything is deleted, when the
+    // entries are no longer as listed; run it in a transaction, so that all go or none.
+    void DeleteListedEntries(int first, const QStringList& keys);
     // Lays the overlay over the list on the selected entry, or says why not.
     void OpenListedEntry(EntryDetailScreen& overlay, QPushButton* opener, const QString& noEntries);
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QTimerEvent>
 #include <algorithm>
 
 #include "kit/Twips.h"
@@ -184,8 +185,6 @@ Grid::Grid(int columns, QWidget* parent)
     setWordWrap(false);
     setTabKeyNavigation(false);  // Tab goes on to the next control
     mCells->SetQuiet(!isVisible());
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) { OnUserCurrentChanged(current); });
 }
 
 Grid::~Grid() = default;
@@ -197,6 +196,7 @@ void Grid::SetRows(int rows) {
     mCells->SetRows(rows);
     mRow = std::min(mRow, Rows() - 1);
     mRowSel = std::min(mRowSel, Rows() - 1);
+    ShowSelection();  // a block that lost rows shows what is left of it
 }
 
 void Grid::SetRow(int row) {
@@ -223,18 +223,15 @@ void Grid::ShowSelection() {
         return;
     }
     mSelectionPending = false;
-    mSettingFromCode = true;
     QItemSelectionModel* sel = selectionModel();
     sel->clearSelection();
-    if (mRow >= 1) {
-        sel->setCurrentIndex(mCells->index(mRow - 1, mCol), QItemSelectionModel::NoUpdate);
-        const int top = std::min(mRow, mRowSel) - 1, bottom = std::max(mRow, mRowSel) - 1;
-        if (top >= 0)
-            sel->select(QItemSelection(mCells->index(top, std::min(mCol, mColSel)),
-                                       mCells->index(bottom, std::max(mCol, mColSel))),
-                        QItemSelectionModel::Select);
-    }
-    mSettingFromCode = false;
+    if (mRow < 1 || mRowSel < 1) return;
+    // The current cell, where the keys go on from, is at the end of the block that moves.
+    sel->setCurrentIndex(mCells->index(mRowSel - 1, mCol), QItemSelectionModel::NoUpdate);
+    const int top = std::min(mRow, mRowSel) - 1, bottom = std::max(mRow, mRowSel) - 1;
+    sel->select(
+        QItemSelection(mCells->index(top, std::min(mCol, mColSel)), mCells->index(bottom, std::max(mCol, mColSel))),
+        QItemSelectionModel::Select);
 }
 
 void Grid::showEvent(QShowEvent* event) {
@@ -244,23 +241,122 @@ void Grid::showEvent(QShowEvent* event) {
     if (mSelectionPending) ShowSelection();
 }
 
-void Grid::OnUserCurrentChanged(const QModelIndex& current) {
-    if (mSettingFromCode || !current.isValid()) return;
-    mRowSel = current.row() + 1;
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex&, const QEvent*) const {
+    return QItemSelectionModel::NoUpdate;
 }
 
+void Grid::UserSelects(int row, bool extend, bool scroll) {
+    if (extend && mRow >= 1) {
+        mRowSel = row;
+    } else {
+        mRow = mRowSel = row;
+    }
+    // The user selects whole rows.
+    mCol = 0;
+    mColSel = Cols() - 1;
+    ShowSelection();
+    if (!scroll) return;
+    // Into view without moving sideways: on the leftmost column in view, or else the first one shown.
+    int col = columnAt(0);
+    for (int c = 0; col < 0 && c < Cols(); ++c)
+        if (!isColumnHidden(c)) col = c;
+    if (col >= 0) scrollTo(mCells->index(row - 1, col));
+}
+
+int Grid::DraggedRow(int y) const {
+    const int rows = Rows() - 1;
+    if (rows < 1) return 0;
+    const int height = viewport()->height();
+    if (y < 0) return std::max(1, rowAt(0));  // the row above the first in view, 0-based rowAt
+    if (y >= height) {
+        const int bottom = rowAt(height - 1);
+        return bottom < 0 ? rows : std::min(rows, bottom + 2);
+    }
+    const int at = rowAt(y);
+    return at < 0 ? rows : at + 1;  // below the last row: the last row
+}
+
+int Grid::RowsPerPage() const { return std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1); }
+
 void Grid::mousePressEvent(QMouseEvent* event) {
-    const int pressed = rowAt(event->position().toPoint().y());
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    QTableView::mousePressEvent(event);
-    if (pressed >= 0 && !extend) mRow = mRowSel = pressed + 1;
+    mDragging = false;
+    mDragScroll.stop();
+    event->accept();
+    // Only the left button selects, and only on a row.
+    if (event->button() != Qt::LeftButton) return;
+    const int y = int(event->position().y());
+    const int pressed = rowAt(y);
+    if (pressed < 0) return;
+    mDragging = true;
+    mDragY = y;
+    UserSelects(pressed + 1, event->modifiers() & Qt::ShiftModifier, false);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+    if (!mDragging || !(event->buttons() & Qt::LeftButton)) {
+        if (event->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(event);  // the pointer only hovers
+        return;
+    }
+    event->accept();
+    mDragY = int(event->position().y());
+    const int row = DraggedRow(mDragY);
+    if (row >= 1) UserSelects(row, true, true);
+    const bool beyond = mDragY < 0 || mDragY >= viewport()->height();
+    if (beyond && !mDragScroll.isActive())
+        mDragScroll.start(50, this);
+    else if (!beyond)
+        mDragScroll.stop();
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    mDragging = false;
+    mDragScroll.stop();
+}
+
+// A double click is two clicks: the cells are not edited.
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void Grid::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != mDragScroll.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    if (!mDragging || (mDragY >= 0 && mDragY < viewport()->height())) {
+        mDragScroll.stop();
+        return;
+    }
+    const int row = DraggedRow(mDragY);
+    if (row >= 1) UserSelects(row, true, true);
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
+    const int rows = Rows() - 1;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
-    QTableView::keyPressEvent(event);
-    const QModelIndex current = currentIndex();
-    if (!extend && current.isValid()) mRow = mRowSel = current.row() + 1;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // The keys move the end of the block that moves; a block not begun yet begins at the first row.
+    const int from = mRowSel >= 1 ? mRowSel : 0;
+    int to = -1;
+    switch (event->key()) {
+        case Qt::Key_Up: to = from - 1; break;
+        case Qt::Key_Down: to = from + 1; break;
+        case Qt::Key_PageUp: to = from - RowsPerPage(); break;
+        case Qt::Key_PageDown: to = from + RowsPerPage(); break;
+        case Qt::Key_Home:
+            if (ctrl) to = 1;
+            break;
+        case Qt::Key_End:
+            if (ctrl) to = rows;
+            break;
+        default: break;
+    }
+    if (to < 0 || rows < 1) {
+        event->ignore();  // no other key selects anything (Ctrl+A, Space, letters); the screen may use it
+        return;
+    }
+    event->accept();
+    UserSelects(std::clamp(to, 1, rows), extend, true);
 }
 
 QString Grid::CellText(int row, int col) const { return mCells->Text(row, col); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QBasicTimer>
 #include <QColor>
 #include <QHash>
 #include <QTableView>
@@ -15,6 +16,13 @@ class GridCells;
 // column. The program sets Row and Col before every read or write of a cell; Row and RowSel read back the two
 // end rows of the block the user selected, Row where the selection began and RowSel where it ended, so
 // RowSel is smaller than Row when the user selected upwards. Widths are in twips.
+//
+// The grid shows one block of rows selected, always the block from Row to RowSel, since the screens act on
+// exactly those rows. The user selects as in the grid of the classic desktop: a click selects its row, Shift
+// with a click or with the arrow keys extends the block from the row where it began, a drag runs from the
+// row pressed to the row under the pointer (scrolling on while the pointer is beyond the rows in view). Ctrl
+// makes no block of separate rows: Ctrl with a click is a click, Ctrl with an arrow key an arrow key, and
+// Ctrl+A, Space and typed letters select nothing.
 //
 // The cells live in a model of the grid's own, so that tens of thousands of rows are written in a few
 // milliseconds: while the grid is not visible (fills hide it), writing a cell or moving the selection tells
@@ -77,17 +85,31 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    // The view itself never changes the selection; the grid's own gestures do.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void ShowSelection();
-    void OnUserCurrentChanged(const QModelIndex& current);
+    // The user's gestures: a new block of one data row, or the block extended to a data row, scrolled into
+    // view when asked.
+    void UserSelects(int row, bool extend, bool scroll);
+    // The data row a drag has reached with the pointer at y (in the viewport), or 0 when the grid has none.
+    int DraggedRow(int y) const;
+    int RowsPerPage() const;
 
     GridCells* mCells;
     int mRow = 0, mCol = 0, mRowSel = 0, mColSel = 0;
-    bool mSettingFromCode = false;
     bool mSelectionPending = false;
+    bool mDragging = false;
+    int mDragY = 0;           // where the pointer stands in a drag, in the viewport
+    QBasicTimer mDragScroll;  // scrolls a drag on while the pointer is above or below the rows in view
     std::vector<int> mColWidthTw;
 };
 

@@ -69,7 +69,11 @@ QVariant ReadValue(const Statement& st, int column, ColumnKind kind, TextCache& 
     if (type == SQLITE_NULL) return {};
     auto text = [&] { return QVariant(texts.Text(st.ColumnBytes(column))); };
     switch (kind) {
-        case ColumnKind::Integer: return type == SQLITE_TEXT ? text() : QVariant(st.ColumnInt(column));
+        // A fraction that a file made elsewhere holds in a whole-number column stays the number it is.
+        case ColumnKind::Integer:
+            return type == SQLITE_TEXT    ? text()
+                   : type == SQLITE_FLOAT ? QVariant(st.ColumnDouble(column))
+                                          : QVariant(st.ColumnInt(column));
         case ColumnKind::Number: return type == SQLITE_TEXT ? text() : QVariant(st.ColumnDouble(column));
         case ColumnKind::Flag: return QVariant(st.ColumnInt(column) != 0);
         case ColumnKind::Date: {
@@ -355,10 +359,15 @@ void Recordset::Delete() {
     RequireCurrent();
     CancelUpdate();
     Statement st(mDb->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quoted(mDef.name)));
-    st.BindInt(1, mRows[size_t(mPos)].rowid);
+    const qint64 rowid = mRows[size_t(mPos)].rowid;
+    st.BindInt(1, rowid);
     st.Step();
     mDb->Touched(this);
-    mDb->Wrote(&mDef, sqlite3_changes(mDb->Handle()) == 1, mRows[size_t(mPos)].rowid);
+    const bool deleted = sqlite3_changes(mDb->Handle()) == 1;
+    mDb->Wrote(&mDef, deleted, rowid);
+    // A row the file did not delete (it is no longer there, or a trigger kept it) was not deleted: the caller
+    // must not go on as if it had been.
+    if (!deleted) throw StoreError(QStringLiteral("The database did not delete the record from %1.").arg(mName));
     mRows.erase(mRows.begin() + mPos);
     mOnDeleted = true;
 }

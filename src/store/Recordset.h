@@ -25,6 +25,7 @@ public:
     bool IsBOF() const;
     bool IsEOF() const;
     int RecordCount() const { return int(mRows.size()); }
+    int ColumnCount() const { return int(mDef.columns.size()); }
 
     // MoveFirst and MoveLast need at least one row. MoveNext past the last row gives EOF, MovePrevious before
     // the first gives BOF; neither moves further from there.
@@ -45,7 +46,8 @@ public:
     void Edit();
     void Update();
     void CancelUpdate();
-    // Removes the current row; MoveNext then reaches the row after it.
+    // Removes the current row; MoveNext then reaches the row after it. Throws StoreError, keeping the row, when
+    // the file deletes no row (it no longer holds it, or a trigger keeps it).
     void Delete();
     // Reads the rows again and stands on the first. A list query whose only changes since it was read are rows
     // deleted from its table through this database drops those rows instead of reading the file again.

@@ -20,6 +20,34 @@ bool WalkTo(Recordset& rs, Match match) {
 
 qint64 KeyOf(const Recordset& rs, int column) { return KeyValue(rs.Fields(column)); }
 
+// The current rows of the two sets hold the same values in every column.
+bool SameRow(const Recordset& a, const Recordset& b) {
+    const int columns = a.ColumnCount();
+    if (b.ColumnCount() != columns) return false;
+    for (int c = 0; c < columns; ++c)
+        if (a.Fields(c) != b.Fields(c)) return false;
+    return true;
+}
+
+// Where a stored key stands in the reading order of a keyed table: nulls first, then numbers, then the rest.
+int KeyClass(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::UnknownType: return 0;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double: return 1;
+        default: return 2;
+    }
+}
+
+// The stored key comes before the whole number key in the reading order.
+bool KeyBefore(const QVariant& stored, qint64 key) {
+    const int kind = KeyClass(stored);
+    if (kind != 1) return kind == 0;
+    if (stored.typeId() == QMetaType::Double) return stored.toDouble() < double(key);
+    return stored.toLongLong() < key;
+}
+
 }  // namespace
 
 bool FindUserNamed(Recordset& users, const QString& name) {
@@ -102,6 +130,30 @@ bool FindDrawById(Recordset& draws, qint64 drawId) {
     draws.MoveLast();
     draws.MoveNext();
     return false;
+}
+
+bool FindListedDraw(Recordset& draws, const Recordset& list) {
+    if (Empty(draws) || list.IsBOF() || list.IsEOF()) return false;
+    const QVariant& key = list.Fields(MainCol::DrawId);
+    if (key.typeId() == QMetaType::LongLong) {
+        // The first row whose key does not come before the listed one, then the rows of that key.
+        const qint64 wanted = key.toLongLong();
+        int low = 0, high = draws.RecordCount();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            draws.MoveFirst();
+            draws.Move(middle);
+            if (KeyBefore(draws.Fields(MainCol::DrawId), wanted))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        draws.MoveFirst();
+        for (draws.Move(low); !draws.IsEOF() && draws.Fields(MainCol::DrawId) == key; draws.MoveNext())
+            if (SameRow(draws, list)) return true;
+    }
+    // Keys that are no whole numbers, or out of order: every row.
+    return WalkTo(draws, [&] { return SameRow(draws, list); });
 }
 
 bool MoveToRow(Recordset& rs, int k) {

@@ -55,6 +55,14 @@ bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId);
 // current. False when there is none (the set then stands at EOF) or the set is empty.
 bool FindDrawById(Recordset& draws, qint64 drawId);
 
+// A draw table and a row of its list (the list's current row): the row of the table that the list's row shows,
+// every column equal, which stays current. A list shows the rows of its table as they are, so this finds the
+// very draw listed even where DrawId is no key (a null, a key repeated, a fraction): of rows equal in every
+// column, which are the same draw to every screen, the first not yet deleted is taken. Looks among the rows of
+// the listed DrawId first, found by halving, and through the whole table when that fails. False when the table
+// holds no such row (the set then stands at EOF) or is empty, or the list has no current row.
+bool FindListedDraw(Recordset& draws, const Recordset& list);
+
 // Row k of a table or list, counted from 1: MoveFirst, then Move by k - 1. False (and nothing moved) when
 // the set has fewer rows or k is below 1.
 bool MoveToRow(Recordset& rs, int k);

@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
 
 #include "app/frmmain.h"
 #include "draws/DrawListScreen.h"
 #include "draws/DrawRecordsDriver.h"
 #include "kit/Grid.h"
+#include "kit/Widgets.h"
+#include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Rows.h"
+#include "store/Schema.h"
 #include "store/Walks.h"
+#include "support/GridGestures.h"
+#include "support/StoredRows.h"
 
 using namespace testing_support;
 using namespace draws_testing;
@@ -244,6 +250,74 @@ TEST(DrawListTest, ABlockSelectedUpwardsOrDownwardsDeletesExactlyItsDrawsAndTheG
     }
 }
 
+// The keys of the draws at grid rows first to last of a list in the order given.
+std::vector<qint64> KeysOfRows(const std::vector<qint64>& order, int first, int last) {
+    return {order.begin() + (first - 1), order.begin() + last};
+}
+
+// Every way of selecting rows: the rows highlighted are the rows "View in Detail" and "Delete" act on, in both
+// grids, and the record sets then hold exactly what the file holds.
+TEST(DrawListTest, TheDrawsViewedAndDeletedAreTheRowsTheGridHighlightsWhateverTheGesture) {
+    for (const GridGesture& g : GridGestures()) {
+        for (const bool main : {true, false}) {
+            SCOPED_TRACE(g.name + (main ? " on the main draws" : " on the Thunderball draws"));
+            std::vector<StoredDraw> thunderball = ThunderballDraws();
+            thunderball.push_back({4, {2015, 10, 14}, {"2", "4", "6", "8", "10", "12"}});
+            thunderball.push_back({5, {2015, 10, 16}, {"3", "5", "7", "9", "11", "13"}});
+            DrawList l(InsertMainDraws(MainDraws()) + InsertThunderballDraws(thunderball));
+            const std::vector<qint64> order = main ? kMainListOrder : std::vector<qint64>{5, 4, 3, 2, 1};
+            kit::Grid* grid = main ? l.d.MainGrid() : l.d.ThunderballGrid();
+            QPushButton* view = l.Button(main ? "F10mainviewbutton" : "F10thunderviewbutton");
+            QPushButton* del = l.Button(main ? "F10maindeletebutton" : "F10thunderdeletebutton");
+            const int detail = main ? 14 : 15;
+            store::Recordset& list = main ? *l.d.Mm().UkMainListRs : *l.d.Mm().UkThunderListRs;
+            store::Recordset& table = main ? *l.d.Mm().UkMainRs : *l.d.Mm().UkThunderRs;
+            const int columns = main ? int(store::MainCol::Count) : int(store::ThunderCol::Count);
+            const QString tableName = main ? "ukmain" : "ukthunder";
+
+            g.act(grid);
+            ASSERT_EQ(g.row, grid->Row());
+            ASSERT_EQ(g.rowSel, grid->RowSel());
+            const int first = std::min(g.row, g.rowSel), last = std::max(g.row, g.rowSel);
+            EXPECT_EQ(BlockOf(grid), HighlightedRows(grid));
+
+            {
+                ScriptedMessages answers;
+                if (first != last) answers.Expect("Select only ONE draw.");
+                ClickOn(view);
+                EXPECT_TRUE(answers.AllShown());
+                ASSERT_EQ(first == last, l.d.Panel(detail)->isVisible());
+                if (first == last) {
+                    EXPECT_EQ(order[size_t(first - 1)], store::KeyValue(list.Fields(0))) << "the draw shown";
+                    ClickOn(l.d.Get<QPushButton>(detail, main ? "F14back" : "F15back"));
+                }
+            }
+            EXPECT_EQ(g.row, grid->Row()) << "the selection stays";
+            EXPECT_EQ(g.rowSel, grid->RowSel());
+
+            {
+                ScriptedMessages answers;
+                answers
+                    .Expect(first == last ? (main ? kDeleteOneMain : kDeleteOneThunderball)
+                                          : (main ? kDeleteSeveralMain : kDeleteSeveralThunderball),
+                            MsgAnswer::Yes)
+                    .Expect("Deleted");
+                ClickOn(del);
+                EXPECT_TRUE(answers.AllShown());
+            }
+            std::vector<qint64> left = order;
+            for (qint64 gone : KeysOfRows(order, first, last)) std::erase(left, gone);
+            EXPECT_EQ(left, Keys(l.d.Rows(tableName + "list")));
+            std::vector<qint64> sorted = left;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, Keys(l.d.Rows(tableName)));
+            EXPECT_EQ(l.d.Rows(tableName), RecordsetRows(table, columns)) << "the table in memory is the file's";
+            EXPECT_EQ(l.d.Rows(tableName + "list"), RecordsetRows(list, columns));
+            EXPECT_EQ(int(left.size()) + 1, grid->Rows());
+        }
+    }
+}
+
 TEST(DrawListTest, NoToTheQuestionAbortsAndChangesNothing) {
     DrawList l;
     ClickGridRow(l.d.ThunderballGrid(), 2);
@@ -314,6 +388,187 @@ TEST(DrawListTest, ADeleteTheDatabaseRefusesDeletesNothingAndSaysSo) {
     EXPECT_EQ((std::vector<qint64>{3, 4, 5}), Keys(l.d.Rows("ukmain")));
     EXPECT_EQ((std::vector<qint64>{5, 4, 3}), Keys(l.d.Rows("ukmainlist")));
     EXPECT_EQ(Listed(MainDraws(), {5, 4, 3}, 9), DrawRecords::GridRows(l.d.MainGrid()));
+}
+
+const QString kNotDeleted = QStringLiteral("The draws could not be deleted, so nothing has been changed.");
+
+// A delete that cannot find a selected draw in its table, or whose delete the file does not carry out, deletes
+// none of the draws and never says "Deleted"; the table in memory still holds what the file holds.
+TEST(DrawListTest, ADrawTheTableNoLongerHoldsOrTheFileKeepsStopsTheDeleteWithoutSayingDeleted) {
+    struct Case {
+        const char* what;
+        QString prepare;
+        bool removedBehindTheList;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"the draw left the table after the list was read", AllDraws(), true,
+         "A draw selected is no longer stored as the list shows it."},
+        {"the file ignores the delete",
+         AllDraws() + "CREATE TRIGGER keep3 BEFORE DELETE ON ukmain WHEN old.DrawId = 3 BEGIN SELECT RAISE(IGNORE); "
+                      "END;",
+         false, "The database did not delete the record from ukmain."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList l(c.prepare);
+        if (c.removedBehindTheList) {
+            store::Recordset& table = *l.d.Mm().UkMainRs;
+            ASSERT_TRUE(store::FindDrawById(table, 3));
+            table.Delete();
+        }
+        const auto table = l.d.Rows("ukmain");
+        const auto grid = DrawRecords::GridRows(l.d.MainGrid());
+        DragGridRows(l.d.MainGrid(), 2, 4);  // the draws 4, 3 and 2
+        {
+            ScriptedMessages answers;
+            answers.Expect(kDeleteSeveralMain, MsgAnswer::Yes).Expect(kNotDeleted + "\r\n" + c.reason);
+            ClickOn(l.Button("F10maindeletebutton"));
+            EXPECT_TRUE(answers.AllShown());
+        }
+        EXPECT_EQ(table, l.d.Rows("ukmain")) << "no draw deleted";
+        EXPECT_EQ(l.d.Rows("ukmain"), RecordsetRows(*l.d.Mm().UkMainRs, store::MainCol::Count));
+        EXPECT_EQ(grid, DrawRecords::GridRows(l.d.MainGrid()));
+    }
+}
+
+// The list read again after the grid was filled (another program added a draw, so every row moved down one):
+// the buttons find that the list's row is no longer the draw the grid row shows and act on none.
+TEST(DrawListTest, AListReadAgainSinceTheGridWasFilledIsNotActedOnThroughTheOldRows) {
+    DrawList l;
+    Exec(l.d.DrawPath(), InsertMainDraws({{9, {2015, 10, 20}, {"5", "6", "7", "8", "9", "10", "11", "", ""}}}));
+    l.d.Mm().UkMainRs->Requery();
+    l.d.Mm().UkMainListRs->Requery();
+    const auto table = l.d.Rows("ukmain");
+    ClickGridRow(l.d.MainGrid(), 2);  // draw 4
+    {
+        ScriptedMessages none;
+        ClickOn(l.Button("F10mainviewbutton"));
+        EXPECT_FALSE(l.d.Panel(14)->isVisible()) << "no draw shown in its place";
+        ClickOn(l.Button("F10maineditbutton"));
+        EXPECT_FALSE(l.d.Panel(16)->isVisible()) << "no draw edited in its place";
+    }
+    {
+        ScriptedMessages answers;
+        answers.Expect(kDeleteOneMain, MsgAnswer::Yes)
+            .Expect(kNotDeleted + "\r\nA draw selected is no longer stored as the list shows it.");
+        ClickOn(l.Button("F10maindeletebutton"));
+        EXPECT_TRUE(answers.AllShown());
+    }
+    EXPECT_EQ(table, l.d.Rows("ukmain"));
+    EXPECT_EQ(l.d.Rows("ukmain"), RecordsetRows(*l.d.Mm().UkMainRs, store::MainCol::Count));
+}
+
+// Keys beyond the whole numbers a double holds exactly: each delete takes exactly the draw selected.
+TEST(DrawListTest, KeysBeyondTwoToTheFiftyThirdDeleteExactlyTheDrawSelected) {
+    const qint64 k53 = qint64(1) << 53, top = std::numeric_limits<qint64>::max() - 7;
+    DrawList l(InsertMainDraws({{k53, {2015, 10, 1}, {"1", "2", "3", "4", "5", "6", "7", "", ""}},
+                                {k53 + 1, {2015, 10, 2}, {"8", "9", "10", "11", "12", "13", "14", "", ""}},
+                                {top, {2015, 10, 3}, {"15", "16", "17", "18", "19", "20", "21", "", ""}}}) +
+               InsertThunderballDraws({{k53, {2015, 10, 1}, {"1", "2", "3", "4", "5", "6"}},
+                                       {k53 + 1, {2015, 10, 2}, {"7", "8", "9", "10", "11", "12"}}}));
+    struct Step {
+        bool main;
+        int row;
+        std::vector<qint64> left;
+    };
+    for (const Step& s : {Step{true, 2, {k53, top}}, Step{true, 1, {k53}}, Step{false, 1, {k53}}}) {
+        SCOPED_TRACE(s.main ? "main" : "Thunderball");
+        ClickGridRow(s.main ? l.d.MainGrid() : l.d.ThunderballGrid(), s.row);
+        ScriptedMessages answers;
+        answers.Expect(s.main ? kDeleteOneMain : kDeleteOneThunderball, MsgAnswer::Yes).Expect("Deleted");
+        ClickOn(l.Button(s.main ? "F10maindeletebutton" : "F10thunderdeletebutton"));
+        const QString table = s.main ? "ukmain" : "ukthunder";
+        EXPECT_EQ(s.left, Keys(l.d.Rows(table)));
+        EXPECT_EQ(l.d.Rows(table), RecordsetRows(s.main ? *l.d.Mm().UkMainRs : *l.d.Mm().UkThunderRs,
+                                                 s.main ? int(store::MainCol::Count) : int(store::ThunderCol::Count)));
+    }
+}
+
+// A main-draw table made elsewhere, whose DrawId is no key: a null, a repeated 5, 2.5 beside 2. The program
+// opens it, and a delete or an edit takes exactly the rows selected, found by what they hold.
+QString OddKeyedMainTable() {
+    const QString columns = "Date TEXT NOT NULL, Day TEXT NOT NULL, Ball1 TEXT, Ball2 TEXT, Ball3 TEXT, Ball4 TEXT, "
+                            "Ball5 TEXT, Ball6 TEXT, Bonus TEXT, Machine TEXT, BallSet TEXT";
+    QString sql = "DROP VIEW ukmainlist; DROP INDEX ukmain_by_date; DROP TABLE ukmain; CREATE TABLE ukmain (DrawId "
+                  "NUMERIC, " +
+                  columns + "); CREATE INDEX ukmain_by_date ON ukmain (Date, DrawId); " +
+                  store::schema::CreateStatementOf(store::schema::ukmainlist) + ";";
+    // Listed newest first: 3, 2, 2.5, 5 (the 3rd), 5 (the 2nd), null.
+    const char* keys[] = {"NULL", "5", "5", "2.5", "2", "3"};
+    for (int d = 1; d <= 6; ++d)
+        sql += QStringLiteral("INSERT INTO ukmain VALUES (%1, '2015-10-0%2', '%3', '1', '2', '3', '4', '%4', '%5', "
+                              "'49', 'ARTHUR', '%2');")
+                   .arg(QLatin1String(keys[d - 1]))
+                   .arg(d)
+                   .arg(lottery::DayName(QDate(2015, 10, d)))
+                   .arg(10 + d)
+                   .arg(20 + d);
+    return sql;
+}
+
+// The rows of the table as the file holds them, in the order of their dates.
+std::vector<QStringList> ByDate(const QString& path) {
+    return Query(path, "SELECT quote(DrawId), * FROM ukmain ORDER BY Date");
+}
+
+template <typename T>
+std::vector<T> Sorted(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST(DrawListTest, InATableWhoseDrawIdIsNoKeyADeleteTakesExactlyTheRowsSelected) {
+    struct Case {
+        int from, to;
+        std::vector<int> gone;  // the days of the dates deleted
+    };
+    const Case cases[] = {{3, 5, {4, 3, 2}}, {6, 6, {1}}, {4, 4, {3}}, {5, 5, {2}}, {1, 2, {6, 5}}, {5, 3, {4, 3, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        DrawList l(OddKeyedMainTable());
+        ASSERT_EQ(7, l.d.MainGrid()->Rows()) << "the file opens";
+        std::vector<QStringList> expected = ByDate(l.d.DrawPath());
+        for (int day : c.gone)
+            std::erase_if(expected, [&](const QStringList& r) { return r[2].endsWith(QString::number(day)); });
+        if (c.from == c.to)
+            ClickGridRow(l.d.MainGrid(), c.from);
+        else
+            DragGridRows(l.d.MainGrid(), c.from, c.to);
+        {
+            ScriptedMessages answers;
+            answers.Expect(c.from == c.to ? kDeleteOneMain : kDeleteSeveralMain, MsgAnswer::Yes).Expect("Deleted");
+            ClickOn(l.Button("F10maindeletebutton"));
+            EXPECT_TRUE(answers.AllShown());
+        }
+        EXPECT_EQ(expected, ByDate(l.d.DrawPath()));
+        EXPECT_EQ(Sorted(l.d.Rows("ukmain")), Sorted(RecordsetRows(*l.d.Mm().UkMainRs, store::MainCol::Count)));
+        EXPECT_EQ(l.d.Rows("ukmainlist"), RecordsetRows(*l.d.Mm().UkMainListRs, store::MainCol::Count));
+        EXPECT_EQ(int(expected.size()) + 1, l.d.MainGrid()->Rows());
+    }
+}
+
+TEST(DrawListTest, InATableWhoseDrawIdIsNoKeyAnEditChangesExactlyTheRowEdited) {
+    for (const int row : {4, 5, 6, 3}) {
+        SCOPED_TRACE(row);
+        DrawList l(OddKeyedMainTable());
+        std::vector<QStringList> expected = ByDate(l.d.DrawPath());
+        const int day = 7 - row;              // the date of the row: newest first
+        expected[size_t(day - 1)][9] = "40";  // Ball6
+        ClickGridRow(l.d.MainGrid(), row);
+        ClickOn(l.d.Get<QPushButton>(10, "F10maineditbutton"));
+        ASSERT_TRUE(l.d.Panel(16)->isVisible());
+        ReplaceText(l.d.Get<kit::NumberBox>(16, "F16number(6)"), "40");
+        {
+            ScriptedMessages answers;
+            answers.Expect("Are you sure you want to replace the old data with this new data?", MsgAnswer::Yes)
+                .Expect("The edited main draw data has been stored.");
+            ClickOn(l.d.Get<QPushButton>(16, "F16save"));
+            EXPECT_TRUE(answers.AllShown());
+        }
+        EXPECT_EQ(expected, ByDate(l.d.DrawPath()));
+        EXPECT_EQ(Sorted(l.d.Rows("ukmain")), Sorted(RecordsetRows(*l.d.Mm().UkMainRs, store::MainCol::Count)));
+    }
 }
 
 TEST(DrawListTest, TabRunsThroughTheGridsAndTheirButtonsInTheScreensOrder) {

@@ -4,10 +4,16 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <limits>
 
 #include "EntriesTestSupport.h"
 #include "kit/Grid.h"
 #include "kit/Twips.h"
+#include "store/ModMain.h"
+#include "store/Rows.h"
+#include "store/Schema.h"
+#include "support/GridGestures.h"
+#include "support/StoredRows.h"
 
 using namespace entries_testing;
 
@@ -287,6 +293,187 @@ TEST_F(EntryList, SelectedEntriesAreDeletedAllOrNone) {
     EXPECT_EQ((QStringList{"1", "4", "5"}), KeyList(Keys()));
     EXPECT_EQ((QStringList{"1", "4", "5"}), Column(0));
     EXPECT_TRUE(messages.AllShown());
+}
+
+// The entries table in memory, row for row as the file's own query gives it.
+std::vector<QStringList> EntriesInMemory(EntriesProgram& p) {
+    return RecordsetRows(*p.program.Mm().EntriesRs, store::EntryCol::Count);
+}
+const char* const kAllEntries = "SELECT * FROM entries ORDER BY EntryId";
+
+// Every way of selecting rows: the rows highlighted are the rows "View in Detail" and "Delete" act on.
+TEST(EntryListGestures, TheEntriesViewedAndDeletedAreTheRowsTheGridHighlightsWhateverTheGesture) {
+    for (const GridGesture& g : GridGestures()) {
+        SCOPED_TRACE(g.name);
+        EntriesProgram p;
+        AddUser(p.UserDb(), 1, "Ann", 20);
+        AddUser(p.UserDb(), 2, "Bob", 20);
+        // Ann's main entries 2, 4, ..., 12, with one of Bob's after each.
+        for (int n = 1; n <= 6; ++n) {
+            AddEntry(p.UserDb(), 2 * n - 1, 2, 1, {n, 11, 21, 31, 41, 49});
+            AddEntry(p.UserDb(), 2 * n, 1, 1, {n, 10, 20, 30, 40, 49});
+        }
+        ScriptedMessages messages;
+        ASSERT_NO_FATAL_FAILURE(p.Start());
+        p.OpenYourEntries(3);
+        auto* grid = p.W<kit::Grid>("F13grid");
+        ASSERT_EQ(7, grid->Rows());
+
+        g.act(grid);
+        ASSERT_EQ(g.row, grid->Row());
+        ASSERT_EQ(g.rowSel, grid->RowSel());
+        const int first = std::min(g.row, g.rowSel), last = std::max(g.row, g.rowSel);
+        EXPECT_EQ(BlockOf(grid), HighlightedRows(grid));
+
+        if (first != last) messages.Expect("Select only ONE draw.");
+        ClickOn(p.W<QPushButton>("F13view"));
+        EXPECT_TRUE(messages.AllShown());
+        ASSERT_EQ(first == last, p.W<QWidget>("Frame(19)")->isVisible());
+        if (first == last) {
+            EXPECT_EQ(2 * first, store::KeyValue(p.program.Mm().EntriesRs->Fields(0))) << "the entry shown";
+            ClickOn(p.W<QPushButton>("F19back"));
+        }
+        EXPECT_EQ(g.row, grid->Row()) << "the selection stays";
+        EXPECT_EQ(g.rowSel, grid->RowSel());
+
+        messages.Expect(first == last ? kDeleteOne : kDeleteMany, kit::MsgAnswer::Yes);
+        ClickOn(p.W<QPushButton>("F13delete"));
+        EXPECT_TRUE(messages.AllShown());
+        QStringList left;
+        for (int k = 1; k <= 12; ++k)
+            if (k % 2 || k / 2 < first || k / 2 > last) left << QString::number(k);
+        EXPECT_EQ(left, KeyList(p.Rows(kAllEntries)));
+        EXPECT_EQ(p.Rows(kAllEntries), EntriesInMemory(p));
+        EXPECT_EQ(6 - (last - first + 1) + 1, grid->Rows());
+    }
+}
+
+// A delete whose row the file does not delete (a trigger that skips it) deletes none of the entries selected,
+// says so, and the entries in memory still hold what the file holds.
+TEST_F(EntryList, AnEntryTheFileDoesNotDeleteKeepsEveryEntryAndSaysSo) {
+    AddUser(p.UserDb(), 1, "Ann", 10);
+    for (int id = 1; id <= 5; ++id) AddEntry(p.UserDb(), id, 1, 1, {id, 10, 20, 30, 40, 49});
+    Exec(p.UserDb(),
+         "CREATE TRIGGER skip4 BEFORE DELETE ON entries WHEN old.EntryId = 4 BEGIN SELECT RAISE(IGNORE); END");
+    ScriptedMessages messages;
+    Open();
+    DragGridRows(Grid(), 2, 4);
+    messages.Expect(kDeleteMany, kit::MsgAnswer::Yes)
+        .Expect(kNotDeleted + "\r\nThe database did not delete the record from entries.");
+    ClickOn(Button("F13delete"));
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ((QStringList{"1", "2", "3", "4", "5"}), KeyList(Keys()));
+    EXPECT_EQ(p.Rows(kAllEntries), EntriesInMemory(p));
+    EXPECT_EQ((QStringList{"1", "2", "3", "4", "5"}), Column(0));
+}
+
+// The entries read again after the grid was filled (another program stored an entry of Ann's with a smaller
+// key, so her entries moved down one): no button acts on the entry that now stands at the row's place.
+TEST_F(EntryList, EntriesReadAgainSinceTheGridWasFilledAreNotActedOnThroughTheOldRows) {
+    AddUser(p.UserDb(), 1, "Ann", 10);
+    for (int id = 2; id <= 4; ++id) AddEntry(p.UserDb(), id, 1, 1, {id, 10, 20, 30, 40, 49});
+    ScriptedMessages messages;
+    Open();
+    AddEntry(p.UserDb(), 1, 1, 1, {1, 10, 20, 30, 40, 49});
+    p.program.Mm().EntriesRs->Requery();
+    ClickGridRow(Grid(), 2);  // entry 3
+    for (const char* button : {"F13view", "F13edit"}) {
+        SCOPED_TRACE(button);
+        messages.Expect("An unexpected error has occured,\r\nplease try again.");
+        ClickOn(Button(button));
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_FALSE(p.W<QWidget>("Frame(19)")->isVisible());
+        EXPECT_FALSE(p.W<QWidget>("Frame(20)")->isVisible());
+    }
+    ClickGridRow(Grid(), 2);
+    ClickGridRow(Grid(), 3, Qt::ShiftModifier);  // entries 3 and 4
+    messages.Expect(kDeleteMany, kit::MsgAnswer::Yes)
+        .Expect(kNotDeleted + "\r\nAn entry selected is no longer stored as the list shows it.");
+    ClickOn(Button("F13delete"));
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ((QStringList{"1", "2", "3", "4"}), KeyList(Keys()));
+    EXPECT_EQ(p.Rows(kAllEntries), EntriesInMemory(p));
+    EXPECT_EQ((QStringList{"1", "2", "3", "4"}), Column(0)) << "the list shows what the file holds";
+}
+
+// Keys beyond the whole numbers a double holds exactly: the key the grid shows is read back exactly, and the
+// delete takes that entry and no other.
+TEST_F(EntryList, KeysBeyondTwoToTheFiftyThirdDeleteExactlyTheEntrySelected) {
+    const qint64 k53 = qint64(1) << 53, top = std::numeric_limits<qint64>::max() - 7;
+    AddUser(p.UserDb(), 1, "Ann", 10);
+    for (const qint64 key : {k53, k53 + 1, top})
+        Exec(p.UserDb(),
+             QStringLiteral("INSERT INTO entries VALUES (%1, 1, 1, %2, 10, 20, 30, 40, 49, 1, 0, 0, 0, 0, 0, 0)")
+                 .arg(key)
+                 .arg(key % 7 + 1));
+    ScriptedMessages messages;
+    Open();
+    ASSERT_EQ((QStringList{QString::number(k53), QString::number(k53 + 1), QString::number(top)}), Column(0));
+    struct Step {
+        int row;
+        QStringList left;
+    };
+    for (const Step& s :
+         {Step{2, {QString::number(k53), QString::number(top)}}, Step{2, {QString::number(k53)}}, Step{1, {}}}) {
+        ClickGridRow(Grid(), s.row);
+        messages.Expect(kDeleteOne, kit::MsgAnswer::Yes);
+        ClickOn(Button("F13delete"));
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(s.left, KeyList(Keys()));
+        EXPECT_EQ(p.Rows(kAllEntries), EntriesInMemory(p));
+    }
+}
+
+// An entries table made elsewhere, whose EntryId is no key: a null, 2 beside 2.5, a repeated 7. Ann's main
+// entries in table order: null, 2, 2.5, 7 (balls from 4), 7 (balls from 5); each delete takes exactly the rows
+// selected.
+TEST(EntryListOddKeys, InATableWhoseEntryIdIsNoKeyADeleteTakesExactlyTheRowsSelected) {
+    struct Case {
+        int from, to;
+        std::vector<int> gone;  // Ball1 of the entries deleted
+    };
+    const Case cases[] = {{4, 4, {4}}, {5, 5, {5}}, {1, 1, {1}}, {2, 3, {2, 3}}, {5, 4, {4, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        EntriesProgram p;
+        QString table = store::schema::CreateStatementOf(store::schema::entries);
+        table.replace("EntryId INTEGER PRIMARY KEY", "EntryId NUMERIC");
+        Exec(p.UserDb(), "DROP TABLE entries; " + table);
+        AddUser(p.UserDb(), 1, "Ann", 20);
+        const char* keys[] = {"7", "NULL", "2.5", "7", "2"};
+        const int firstBall[] = {4, 1, 3, 5, 2};
+        for (int k = 0; k < 5; ++k)
+            Exec(p.UserDb(),
+                 QStringLiteral("INSERT INTO entries VALUES (%1, 1, 1, %2, 10, 20, 30, 40, 49, 1, 0, 0, 0, 0, 0, 0)")
+                     .arg(QLatin1String(keys[k]))
+                     .arg(firstBall[k]));
+        ScriptedMessages messages;
+        ASSERT_NO_FATAL_FAILURE(p.Start());
+        p.OpenYourEntries(3);
+        auto* grid = p.W<kit::Grid>("F13grid");
+        ASSERT_EQ(6, grid->Rows()) << "the file opens and lists every entry";
+        QStringList balls;
+        for (int r = 1; r <= 5; ++r) balls << grid->CellText(r, 2);
+        ASSERT_EQ((QStringList{"1", "2", "3", "4", "5"}), balls);
+
+        const char* byBalls = "SELECT quote(EntryId), * FROM entries ORDER BY Ball1";
+        std::vector<QStringList> expected = p.Rows(byBalls);
+        for (int ball : c.gone)
+            std::erase_if(expected, [&](const QStringList& r) { return r[4] == QString::number(ball); });
+        if (c.from == c.to)
+            ClickGridRow(grid, c.from);
+        else
+            DragGridRows(grid, c.from, c.to);
+        messages.Expect(c.from == c.to ? kDeleteOne : kDeleteMany, kit::MsgAnswer::Yes);
+        ClickOn(p.W<QPushButton>("F13delete"));
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(expected, p.Rows(byBalls));
+        std::vector<QStringList> file = p.Rows(kAllEntries), memory = EntriesInMemory(p);
+        std::sort(file.begin(), file.end());
+        std::sort(memory.begin(), memory.end());
+        EXPECT_EQ(file, memory);
+        EXPECT_EQ(int(expected.size()) + 1, grid->Rows());
+    }
 }
 
 TEST_F(EntryList, TheControlsWithoutCaptionsAreNamedAndTheTabOrderRunsAsOnTheScreen) {

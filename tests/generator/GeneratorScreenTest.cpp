@@ -7,6 +7,7 @@
 #include "generator/RandomSource.h"
 #include "kit/Twips.h"
 #include "lottery/BallColours.h"
+#include "support/GridGestures.h"
 
 using namespace generator_testing;
 
@@ -478,6 +479,28 @@ TEST_F(GeneratorScreen, LeavingTheScreenAndComingBackStartsAfresh) {
     EXPECT_EQ(std::vector<bool>(11, false), Visible());
     EXPECT_EQ(-1, p.List(0)->currentIndex());
     EXPECT_EQ(-1, p.Main().Vars().mUserId);
+}
+
+// The generator's grid, as every grid of the program, shows one block of rows: the block from Row to RowSel,
+// after the build's fill and after every gesture; none of them changes what "Store Entries" stores.
+TEST_F(GeneratorScreen, TheGridShowsOneBlockAfterTheBuildAndAfterEveryGesture) {
+    Open();
+    ScriptedMessages messages;
+    p.PickUserAndType("Ann", "Full Selection");
+    p.Go(messages, kFullSelectionLines);
+    kit::Grid* grid = p.Grid();
+    ASSERT_EQ(10, grid->Rows());
+    const generator::EntryTable built = GridRows(grid);
+    EXPECT_EQ(BlockOf(grid), HighlightedRows(grid));
+    for (const GridGesture& g : GridGestures()) {
+        SCOPED_TRACE(g.name);
+        g.act(grid);
+        EXPECT_EQ(g.row, grid->Row());
+        EXPECT_EQ(g.rowSel, grid->RowSel());
+        EXPECT_EQ(BlockOf(grid), HighlightedRows(grid));
+    }
+    EXPECT_EQ(built, GridRows(grid));
+    EXPECT_TRUE(messages.AllShown());
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <QTest>
 
 #include "kit/Grid.h"
+#include "support/GridGestures.h"
 
 using namespace kit;
+using testing_support::BlockOf;
+using testing_support::HighlightedRows;
 
 namespace {
 
@@ -89,6 +92,89 @@ TEST_F(GridTest, ADragUpwardsReadsRowWhereItBeganAndRowSelWhereItEnded) {
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(4, grid.Row());
     EXPECT_EQ(4, grid.RowSel());
+}
+
+// What the grid highlights is always the block that Row and RowSel give the screen, whole rows of it, after
+// every gesture of the mouse and the keys; Ctrl neither adds rows to a block nor selects everything.
+TEST_F(GridTest, EveryGestureLeavesExactlyTheBlockFromRowToRowSelHighlighted) {
+    for (const testing_support::GridGesture& g : testing_support::GridGestures()) {
+        SCOPED_TRACE(g.name);
+        grid.SetCol(0);
+        grid.SetRow(1);
+        grid.SetColSel(2);
+        g.act(&grid);
+        EXPECT_EQ(g.row, grid.Row());
+        EXPECT_EQ(g.rowSel, grid.RowSel());
+        EXPECT_EQ(BlockOf(&grid), HighlightedRows(&grid));
+        for (int r : BlockOf(&grid)) EXPECT_TRUE(grid.selectionModel()->isRowSelected(r - 1, {})) << "row " << r;
+        EXPECT_TRUE(grid.hasFocus()) << "a click gives the grid the focus";
+    }
+}
+
+// A block extended from the keyboard begins at the row the program selected last, not at a row the user
+// clicked before it.
+TEST_F(GridTest, ShiftArrowsAfterAFillExtendTheBlockTheFillSelected) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(5));
+    grid.SetCol(0);
+    grid.SetRow(1);
+    grid.SetColSel(2);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(1, grid.Row());
+    EXPECT_EQ(2, grid.RowSel());
+    EXPECT_EQ((std::vector<int>{1, 2}), HighlightedRows(&grid));
+    // The rows of a block that a smaller grid no longer has are no longer selected.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<int>{3, 4, 5}), HighlightedRows(&grid));
+    grid.SetRows(4);
+    EXPECT_EQ(3, grid.Row());
+    EXPECT_EQ(3, grid.RowSel());
+    EXPECT_EQ((std::vector<int>{3}), HighlightedRows(&grid));
+}
+
+TEST(GridScrollTest, ABlockDraggedOrExtendedBeyondTheRowsInViewScrollsAndStaysWhatTheScreenGets) {
+    QWidget window;
+    window.resize(400, 300);
+    Grid grid(3, &window);
+    grid.resize(300, 150);
+    grid.SetRows(201);
+    for (int r = 1; r <= 200; ++r) {
+        QString cells[3] = {QString::number(r), QString(), QString()};
+        grid.SetRowTexts(r, cells);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int lastInView = grid.rowAt(grid.viewport()->height() - 1) + 1;
+    ASSERT_GT(lastInView, 2);
+    ASSERT_LT(lastInView, 30);
+
+    const QPoint row2 = grid.visualRect(grid.model()->index(1, 0)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, row2);
+    const QPoint below(row2.x(), grid.viewport()->height() + 10);
+    QMouseEvent move(QEvent::MouseMove, below, grid.viewport()->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::qWait(400);  // the pointer stays below the grid: the grid goes on scrolling
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(2, grid.Row());
+    EXPECT_GT(grid.RowSel(), lastInView + 1);
+    EXPECT_EQ(BlockOf(&grid), HighlightedRows(&grid));
+    EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.model()->index(grid.RowSel() - 1, 0))))
+        << "the end of the block is in view";
+
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(2, grid.Row());
+    EXPECT_EQ(200, grid.RowSel());
+    EXPECT_EQ(BlockOf(&grid), HighlightedRows(&grid));
+    QTest::keyClick(&grid, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_LT(grid.RowSel(), 200);
+    EXPECT_GT(grid.RowSel(), 2);
+    EXPECT_EQ(BlockOf(&grid), HighlightedRows(&grid));
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(1, grid.Row());
+    EXPECT_EQ(1, grid.RowSel());
+    EXPECT_EQ((std::vector<int>{1}), HighlightedRows(&grid));
 }
 
 TEST_F(GridTest, AFillEndsWithTheFirstDataRowSelected) {

@@ -6,10 +6,13 @@
 #include "store/Database.h"
 #include "store/Keys.h"
 #include "store/Recordset.h"
+#include "store/Rows.h"
 #include "store/Sql.h"
 #include "store/StoreError.h"
 #include "store/Walks.h"
+#include "support/Gestures.h"
 #include "support/Harness.h"
+#include "support/StoredRows.h"
 
 using namespace store;
 using namespace testing_support;
@@ -433,6 +436,111 @@ TEST(ListRequeryTest, AListQueryOtherThanTheProgramsOwnIsAlwaysReadFromTheFile) 
     f.DeleteKeys({9});
     f.list->Requery();
     EXPECT_EQ(f.InTheFile(), f.Held());
+}
+
+// A delete that the file does not carry out (a trigger skips the row) is refused: the row stays in memory as it
+// stays in the file, and nothing says it went.
+TEST_F(RecordsetTest, ADeleteTheFileDoesNotCarryOutThrowsAndTheRowStays) {
+    AddUsers(3);
+    Exec(userPath, "CREATE TRIGGER skip2 BEFORE DELETE ON users WHEN old.UserId = 2 BEGIN SELECT RAISE(IGNORE); END");
+    auto db = OpenUsers();
+    auto users = db->OpenRecordset("users");
+    ASSERT_TRUE(FindUserById(*users, 2));
+    EXPECT_THROW(users->Delete(), StoreError);
+    EXPECT_EQ(Query(userPath, "SELECT UserId, UserName FROM users ORDER BY UserId"), ([&] {
+                  std::vector<QStringList> rows;
+                  for (const QStringList& r : RecordsetRows(*users, UserCol::Count)) rows.push_back(r.mid(0, 2));
+                  return rows;
+              }()));
+    ASSERT_TRUE(FindUserById(*users, 3));
+    users->Delete();
+    EXPECT_EQ(2, users->RecordCount());
+    EXPECT_EQ(2u, Query(userPath, "SELECT UserId FROM users").size());
+}
+
+// A whole-number column holds what the file holds: a fraction stays a fraction, the largest keys stay exact.
+TEST_F(RecordsetTest, WholeNumberColumnsReadBackExactlyWhatTheFileHolds) {
+    QString table = schema::CreateStatementOf(schema::entries);
+    table.replace("EntryId INTEGER PRIMARY KEY", "EntryId NUMERIC");
+    Exec(userPath, "DROP TABLE entries; " + table);
+    const qint64 k53 = qint64(1) << 53, top = std::numeric_limits<qint64>::max() - 7;
+    for (const QString& key : {QString::number(k53), QString::number(k53 + 1), QString::number(top),
+                               QStringLiteral("2.5"), QStringLiteral("NULL")})
+        Exec(userPath,
+             QStringLiteral("INSERT INTO entries (EntryId, UserId, DrawType, Ball1) VALUES (%1, 1, 1, 7)").arg(key));
+    auto db = OpenUsers();
+    auto entries = db->OpenRecordset("entries");
+    EXPECT_EQ(Query(userPath, "SELECT * FROM entries ORDER BY EntryId"), RecordsetRows(*entries, EntryCol::Count));
+    entries->MoveLast();
+    EXPECT_EQ(top, KeyValue(entries->Fields(0)));
+    entries->MovePrevious();
+    EXPECT_EQ(k53 + 1, KeyValue(entries->Fields(0)));
+    entries->MovePrevious();
+    EXPECT_EQ(k53, KeyValue(entries->Fields(0)));
+}
+
+// The draw a row of the list shows is found in the table by what it holds, every column, whatever the table's
+// DrawId holds: a null, a repeated key, a fraction beside the whole number it rounds to.
+TEST(ListedDrawTest, EachRowOfTheListFindsItsOwnRowOfTheTable) {
+    TempCurrentDir dir;
+    MakeDataFolder(dir.Path());
+    const QString path = dir.File("drawdata.kdm");
+    QString table = schema::CreateStatementOf(schema::ukmain);
+    table.replace("DrawId INTEGER PRIMARY KEY", "DrawId NUMERIC");
+    Exec(path, "DROP VIEW ukmainlist; DROP INDEX ukmain_by_date; DROP TABLE ukmain; " + table + "; " +
+                   schema::CreateStatementOf(schema::ukmainlist));
+    const char* keys[] = {"NULL", "5", "5", "2.5", "2", "3", "NULL", "9007199254740993"};
+    for (int d = 1; d <= 8; ++d)
+        Exec(path, QStringLiteral("INSERT INTO ukmain (DrawId, Date, Day, Ball1) VALUES (%1, '2015-10-0%2', 'x', '%2')")
+                       .arg(QLatin1String(keys[d - 1]))
+                       .arg(d));
+    // Two rows alike in every column: either may be taken for the other.
+    Exec(path, "INSERT INTO ukmain (DrawId, Date, Day, Ball1) VALUES (5, '2015-10-02', 'x', '2')");
+    auto db = Database::Open(path, ";pwd=" + TestPassword);
+    auto draws = db->OpenRecordset("ukmain");
+    auto list = db->OpenRecordset("ukmainlist");
+    ASSERT_EQ(9, list->RecordCount());
+    for (list->MoveFirst(); !list->IsEOF(); list->MoveNext()) {
+        SCOPED_TRACE(list->Fields(MainCol::Date).toString().toStdString());
+        ASSERT_TRUE(FindListedDraw(*draws, *list));
+        for (int c = 0; c < MainCol::Count; ++c) EXPECT_EQ(list->Fields(c), draws->Fields(c)) << c;
+    }
+    // Deleting each listed row in turn empties the table: no row is found twice, none is left out.
+    for (list->MoveFirst(); !list->IsEOF(); list->MoveNext()) {
+        ASSERT_TRUE(FindListedDraw(*draws, *list));
+        draws->Delete();
+    }
+    EXPECT_TRUE(Query(path, "SELECT * FROM ukmain").empty());
+    list->MoveFirst();
+    EXPECT_FALSE(FindListedDraw(*draws, *list)) << "an empty table";
+}
+
+TEST(ListedDrawTest, ARowTheTableNoLongerHoldsOrHoldsOtherwiseIsNotFound) {
+    TempCurrentDir dir;
+    MakeDataFolder(dir.Path());
+    const QString path = dir.File("drawdata.kdm");
+    for (int id = 1; id <= 40; ++id)
+        Exec(path, QStringLiteral("INSERT INTO ukmain (DrawId, Date, Day, Ball1) VALUES (%1, '2015-01-%2', 'x', '%1')")
+                       .arg(id)
+                       .arg((id % 28) + 1, 2, 10, QChar('0')));
+    auto db = Database::Open(path, ";pwd=" + TestPassword);
+    auto draws = db->OpenRecordset("ukmain");
+    auto list = db->OpenRecordset("ukmainlist");
+    for (list->MoveFirst(); !list->IsEOF(); list->MoveNext()) {
+        ASSERT_TRUE(FindListedDraw(*draws, *list));
+        EXPECT_EQ(list->Fields(0), draws->Fields(0));
+    }
+    // Draw 17 changes and draw 23 goes, through the table; the list has not been read again.
+    ASSERT_TRUE(FindDrawById(*draws, 17));
+    draws->Edit();
+    draws->SetField(MainCol::Ball1, "49");
+    draws->Update();
+    ASSERT_TRUE(FindDrawById(*draws, 23));
+    draws->Delete();
+    for (list->MoveFirst(); !list->IsEOF(); list->MoveNext()) {
+        const qint64 key = KeyValue(list->Fields(0));
+        EXPECT_EQ(key != 17 && key != 23, FindListedDraw(*draws, *list)) << key;
+    }
 }
 
 }  // namespace
