@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include "store/NativePath.h"
 #include "store/Password.h"
@@ -68,7 +69,19 @@ std::vector<QStringList> OwnSchema(DatabaseKind kind) {
     }
 }
 
+WrongThreadHandler& WrongThreadHandlerInUse() {
+    static WrongThreadHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+void SetWrongThreadHandler(WrongThreadHandler handler) { WrongThreadHandlerInUse() = std::move(handler); }
+
+void ReportWrongThread(const QString& path) {
+    if (const WrongThreadHandler& handler = WrongThreadHandlerInUse()) return handler(path);
+    qFatal("The database %s was used from a thread that did not open it.", NativePath(path).constData());
+}
 
 Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)) {}
 
@@ -100,6 +113,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, const QString& con
 }
 
 void Database::Close() {
+    CheckThread();
     if (!mDb) return;
     for (Recordset* rs : mRecordsets) rs->Closed();
     mRecordsets.clear();
@@ -131,6 +145,7 @@ void Database::CheckRelation(const RelationDef& def) {
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& name) {
+    CheckThread();
     if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
     const RelationDef* def = schema::Find(name);
     if (!def) throw StoreError(QStringLiteral("%1 is not a table or query of the program.").arg(name));
@@ -142,6 +157,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& name) {
 }
 
 void Database::CheckIntegrity() {
+    CheckThread();
     if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
     Statement st(mDb, QStringLiteral("PRAGMA integrity_check"));
     if (!st.Step() || st.ColumnText(0) != QLatin1String("ok"))
@@ -149,11 +165,13 @@ void Database::CheckIntegrity() {
 }
 
 void Database::CheckKind(DatabaseKind kind) {
+    CheckThread();
     if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
     for (const RelationDef* def : schema::RelationsOf(kind)) CheckRelation(*def);
 }
 
 void Database::CheckSchema(DatabaseKind kind) {
+    CheckThread();
     if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
     if (SchemaOf(mDb) != OwnSchema(kind))
         throw StoreError(QStringLiteral("The tables, queries, indexes or triggers of the database are not the "
@@ -184,6 +202,7 @@ void Database::CompactDatabase(const QString& source, const QString& destination
 }
 
 Database::Mark Database::CurrentMark() const {
+    CheckThread();
     Mark mark;
     mark.writes = mWrites.size();
     mark.changes = sqlite3_total_changes64(mDb);
@@ -193,6 +212,7 @@ Database::Mark Database::CurrentMark() const {
 }
 
 bool Database::ListMatchesItsTable(const RelationDef& list) {
+    CheckThread();
     if (!list.listOf) return false;
     const auto known = mListMatches.find(&list);
     if (known != mListMatches.end()) return known->second;
@@ -208,6 +228,7 @@ bool Database::ListMatchesItsTable(const RelationDef& list) {
 }
 
 Transaction::Transaction(Database& db) : mDb(db) {
+    db.CheckThread();
     if (!db.mDb) throw StoreError(QStringLiteral("The database is closed."));
     if (db.mInTransaction) throw StoreError(QStringLiteral("A transaction is already open."));
     Execute(db.mDb, QStringLiteral("BEGIN IMMEDIATE"));
@@ -219,6 +240,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
+    mDb.CheckThread();
     if (mDone) return;
     try {
         Execute(mDb.mDb, QStringLiteral("COMMIT"));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "store/Schema.h"
@@ -15,6 +17,20 @@ namespace store {
 class Recordset;
 
 enum class OpenMode { ReadWrite, ReadOnly };
+
+// A connection is opened without the engine's own locking, so it may only be used from the thread that opened
+// it. Builds with checks (the debug and sanitizer builds) report every use from another thread to a handler,
+// which ends the program with a message unless the tests have put one of their own in its place.
+#ifdef NDEBUG
+inline constexpr bool ThreadChecksOn = false;
+#else
+inline constexpr bool ThreadChecksOn = true;
+#endif
+// Told the path of the database used from the wrong thread. An empty handler brings back the one that ends the
+// program.
+using WrongThreadHandler = std::function<void(const QString& path)>;
+void SetWrongThreadHandler(WrongThreadHandler handler);
+void ReportWrongThread(const QString& path);
 
 // One open database file. Opening never creates a file, a table or a query; a draw database opened with a
 // connect string ";pwd=..." must hold a password hash that the password verifies, and a file with a
@@ -48,7 +64,10 @@ public:
     // password hash goes with it. Throws StoreError; a failed compaction leaves no destination file behind.
     static void CompactDatabase(const QString& source, const QString& destination, const QString& connect);
 
-    sqlite3* Handle() const { return mDb; }
+    sqlite3* Handle() const {
+        CheckThread();
+        return mDb;
+    }
     bool InTransaction() const { return mInTransaction; }
 
     // The writes made through the record sets of this database, in order, so that a list query can catch up
@@ -59,7 +78,10 @@ public:
         bool deleted;
         qint64 rowid;
     };
-    const std::vector<Write>& Writes() const { return mWrites; }
+    const std::vector<Write>& Writes() const {
+        CheckThread();
+        return mWrites;
+    }
 
     // Where the file stands: the writes made here so far, the rows changed by this connection (triggers
     // included) and the version of the data that other connections change.
@@ -78,6 +100,10 @@ private:
     friend class Recordset;
     friend class Transaction;
     Database(sqlite3* db, QString path);
+    void CheckThread() const {
+        if constexpr (ThreadChecksOn)
+            if (std::this_thread::get_id() != mOwner) ReportWrongThread(mPath);
+    }
 
     void Attach(Recordset* rs) { mRecordsets.insert(rs); }
     void Detach(Recordset* rs) {
@@ -97,6 +123,7 @@ private:
     std::set<Recordset*> mTouched;
     std::vector<Write> mWrites;
     std::map<const RelationDef*, bool> mListMatches;
+    std::thread::id mOwner = std::this_thread::get_id();  // the thread that opened the connection
 };
 
 // Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "store/Database.h"
+#include "store/FolderLock.h"
 #include "store/Recordset.h"
 
 namespace store {
@@ -38,6 +39,10 @@ public:
     QString UserDataPath;
     QString DrawDataPath;
     QString DrawConnect;
+
+    // The lock of the folder AppDir, taken at start-up before anything is opened and held for as long as this
+    // object lives: through every backup and import, and past the compaction at the end.
+    FolderLock DataFolderLock;
 
     // The databases come before their record sets, so that the record sets are destroyed first.
     std::unique_ptr<Database> DrawDb;

@@ -348,7 +348,9 @@ TEST_F(AdvancedOptionsTest, ABackupThatCannotBeWrittenSaysSoAndKeepsEveryRow) {
         EXPECT_FALSE(QFile::exists(dir.File("no-such-folder")));
         EXPECT_TRUE(QDir(Elsewhere("a-folder.kdm")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << "no temporary file is left";
-        EXPECT_EQ(2, QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size());
+        // The two databases, and the lock of the folder while the program runs.
+        EXPECT_EQ(QStringList({"drawdata.kdm", "kadrimo.lock", "userdata.kdm"}),
+                  QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name));
     }
 }
 

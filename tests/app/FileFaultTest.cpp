@@ -1,5 +1,6 @@
 // The whole-file work (compaction, backup, import) killed with SIGKILL at many points: after each kill the
-// program must start, open both live files and show every row that was committed before the kill.
+// program must start (taking over the lock of the folder that the killed work held), open both live files and
+// show every row that was committed before the kill.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -101,6 +102,7 @@ TEST(FileFaultTest, WorkKilledAtAnyPointLosesNoCommittedRow) {
         killed += o.killed;
         EXPECT_TRUE(o.killed) << "the work ended before it was killed";
         ++killedIn[o.lastStep.isEmpty() ? QStringLiteral("(before the first step)") : o.lastStep];
+        EXPECT_TRUE(QFile::exists(dir.File("kadrimo.lock"))) << "the killed work held the lock of the folder";
 
         {
             ScriptedMessages messages;  // the database message would fail here
@@ -115,7 +117,7 @@ TEST(FileFaultTest, WorkKilledAtAnyPointLosesNoCommittedRow) {
             program.Window()->close();
             EXPECT_TRUE(program.Ended());
         }
-        for (const char* copy : {"drawdata.tp1", "drawdata.tp2", "userdata.tp1", "userdata.tp2"})
+        for (const char* copy : {"drawdata.tp1", "drawdata.tp2", "userdata.tp1", "userdata.tp2", "kadrimo.lock"})
             EXPECT_FALSE(QFile::exists(dir.File(copy))) << copy;
     }
 

@@ -4,7 +4,8 @@
 // database, into FOLDER/backup) or "import" (a copy of a live file with one more row, imported in its place).
 // Before each round a row is stored in each database. Every row is reported on standard output once it is
 // committed to a live file ("draw ID", "entry ID"), and every step of the work as it starts ("step N NAME").
-// With KILL_AT the program kills itself with SIGKILL at that step; without, it runs until it is killed.
+// With KILL_AT the program kills itself with SIGKILL at that step; without, it runs until it is killed. Like the
+// program, it holds the lock of FOLDER, which the kill leaves to the next start.
 
 #include <signal.h>
 #include <unistd.h>
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     store::ModMain mm;
     mm.SetStartupData();
+    if (mm.DataFolderLock.Take(mm.AppDir) != store::FolderLockResult::Taken) return 3;
     if (!mm.TryOpenDatabases()) return 3;
 
     long steps = 0;

@@ -78,6 +78,8 @@ TEST(StartupTest, EveryFaultOfTheDataFolderEndsWithTheDatabaseMessageAndWritesNo
          }},
         {"a draw database without a password",
          [](const TempCurrentDir& d) { Exec(d.File("drawdata.kdm"), "DROP TABLE access"); }},
+        {"a folder in the place of the lock file",
+         [](const TempCurrentDir& d) { QDir(d.Path()).mkdir("kadrimo.lock"); }},
         {"the user database in place of the draw database",
          [](const TempCurrentDir& d) {
              QFile::remove(d.File("drawdata.kdm"));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "store/Database.h"
+#include "store/Keys.h"
 #include "store/Password.h"
 #include "store/Recordset.h"
 #include "store/StoreError.h"
@@ -213,6 +217,87 @@ TEST_F(DatabaseTest, AReadOnlyFileIsRefusedForReadWrite) {
     if (QFile(User()).open(QIODevice::WriteOnly)) GTEST_SKIP() << "running as a user who can write anything";
     EXPECT_THROW(Database::Open(User(), QString()), StoreError);
     EXPECT_NO_THROW(Database::Open(User(), QString(), OpenMode::ReadOnly));
+}
+
+// One use of a connection, as a screen or the whole-file work makes it.
+struct ConnectionUse {
+    const char* name;
+    std::function<void(Database& db, Recordset& users)> use;
+};
+
+const ConnectionUse kConnectionUses[] = {
+    {"a record set opened", [](Database& db, Recordset&) { db.OpenRecordset(QStringLiteral("entries")); }},
+    {"the file checked", [](Database& db, Recordset&) { db.CheckIntegrity(); }},
+    {"a transaction", [](Database& db, Recordset&) { Transaction(db).Commit(); }},
+    {"a row added through a record set",
+     [](Database&, Recordset& users) {
+         const qint64 key = NewKey(users);
+         users.AddNew();
+         users.SetField(0, key);
+         users.SetField(1, QStringLiteral("User %1").arg(key));
+         users.SetField(2, 10);
+         users.Update();
+     }},
+    {"a record set read again", [](Database&, Recordset& users) { users.Requery(); }},
+    {"the database closed", [](Database& db, Recordset&) { db.Close(); }},
+};
+
+TEST_F(DatabaseTest, AConnectionUsedFromAThreadThatDidNotOpenItIsCaught) {
+    if (!ThreadChecksOn) GTEST_SKIP() << "this build has no thread checks (NDEBUG)";
+    // The handler is called on the wrong thread while the owner waits for it, so the list needs no lock.
+    std::vector<QString> caught;
+    SetWrongThreadHandler([&caught](const QString& path) { caught.push_back(path); });
+    auto runOn = [](bool otherThread, const std::function<void()>& work) {
+        auto guarded = [&work]() {
+            try {
+                work();
+            } catch (const StoreError&) {
+            }
+        };
+        if (!otherThread) return guarded();
+        std::thread thread(guarded);
+        thread.join();
+    };
+    for (const ConnectionUse& u : kConnectionUses) {
+        SCOPED_TRACE(u.name);
+        for (bool otherThread : {false, true}) {
+            std::unique_ptr<Database> db = Database::Open(User(), QString());
+            std::unique_ptr<Recordset> users = db->OpenRecordset(QStringLiteral("users"));
+            caught.clear();
+            runOn(otherThread, [&]() { u.use(*db, *users); });
+            if (!otherThread) {
+                EXPECT_TRUE(caught.empty()) << "a use from the thread that opened it is sound";
+                continue;
+            }
+            ASSERT_FALSE(caught.empty()) << "the use from another thread went unnoticed";
+            EXPECT_EQ(User(), caught.front());
+            caught.clear();
+            users.reset();
+            db.reset();
+            EXPECT_TRUE(caught.empty()) << "the owner closing its own connection is sound";
+        }
+    }
+    // The thread that opens a connection owns it, whichever thread that is.
+    caught.clear();
+    std::thread worker([&]() {
+        auto db = Database::Open(User(), QString());
+        auto users = db->OpenRecordset(QStringLiteral("users"));
+        for (const ConnectionUse& u : kConnectionUses) u.use(*db, *users);
+    });
+    worker.join();
+    EXPECT_TRUE(caught.empty());
+    SetWrongThreadHandler({});
+}
+
+TEST_F(DatabaseTest, AConnectionUsedFromAThreadThatDidNotOpenItEndsTheProgram) {
+    if (!ThreadChecksOn) GTEST_SKIP() << "this build has no thread checks (NDEBUG)";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto db = Database::Open(User(), QString());
+            std::thread([&db]() { db->CheckIntegrity(); }).join();
+        },
+        "was used from a thread that did not open it");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "store/Database.h"
 #include "store/DatabaseMaker.h"
+#include "store/FolderLock.h"
 #include "store/Settings.h"
 #include "store/StoreError.h"
 #include "support/Harness.h"
@@ -105,6 +106,30 @@ TEST(MakerTest, WithoutASettingTheToolMakesFilesForTheirOwnerOnlyWithTheDefaultP
     }
     EXPECT_NO_THROW(Database::Open(dir.File("data/drawdata.kdm"), QStringLiteral(";pwd=") + DefaultDrawDbPassword));
     EXPECT_FALSE(QFile::exists(dir.File("home"))) << "no settings file is written";
+}
+
+TEST(MakerTest, TheToolMakesNothingInAFolderThatTheProgramHolds) {
+    TempCurrentDir dir;
+    const QString folder = dir.File("data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess tool;
+    {
+        // The lock the program holds while it is open on the folder.
+        FolderLock program;
+        ASSERT_EQ(FolderLockResult::Taken, program.Take(folder));
+        tool.start(KADRIMO_MAKEDB, {"--demo", folder});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(1, tool.exitCode());
+        EXPECT_TRUE(tool.readAllStandardError().contains("Kadrimo 3 is working on"));
+        EXPECT_EQ(QStringList{"kadrimo.lock"}, QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+        EXPECT_TRUE(program.IsTaken());
+    }
+    // Once the program has ended, the tool makes the files, and leaves no lock behind.
+    tool.start(KADRIMO_MAKEDB, {folder});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(0, tool.exitCode()) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ((QStringList{"drawdata.kdm", "userdata.kdm"}),
+              QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // Creates the two database files of Kadrimo 3, "drawdata.kdm" and "userdata.kdm", in FOLDER, readable by their
 // owner only. With --demo they get a draw history up to today and two users with a few entries. Existing files
 // are never overwritten. The draw database gets the hash of the DrawDbPassword setting in force (the user's own
-// password, or the default every installation shares); the tool never writes the setting itself.
+// password, or the default every installation shares); the tool never writes the setting itself. It holds the
+// lock of FOLDER while it works, so that it never makes files in a folder where Kadrimo 3 is open.
 
 #include <QDate>
 #include <cstdio>
 
 #include "store/DatabaseMaker.h"
+#include "store/FolderLock.h"
 #include "store/ModMain.h"
 #include "store/NativePath.h"
 #include "store/Secrets.h"
@@ -47,14 +49,36 @@ int main(int argc, char** argv) {
 
     const QString drawPath = folder + QLatin1Char('/') + QLatin1String(store::DrawFileName);
     const QString userPath = folder + QLatin1Char('/') + QLatin1String(store::UserFileName);
-    for (const QString& path : {drawPath, userPath})
-        if (store::PathExists(path)) return Fail(QStringLiteral("%1 exists already; nothing was written.").arg(path));
+    auto existing = [&]() -> QString {
+        for (const QString& path : {drawPath, userPath})
+            if (store::PathExists(path)) return path;
+        return {};
+    };
+    if (const QString path = existing(); !path.isEmpty())
+        return Fail(QStringLiteral("%1 exists already; nothing was written.").arg(path));
 
     std::optional<QString> password = store::DrawDbPassword();
     if (!password)
         return Fail(QStringLiteral("the DrawDbPassword setting in %1 cannot be read; nothing was written.")
                         .arg(store::SettingsFilePath()));
-    if (!store::MakeFolders(folder)) return Fail(QStringLiteral("the folder %1 could not be made.").arg(folder));
+    if (!store::MakeFolders(folder)) {
+        store::Wipe(*password);
+        return Fail(QStringLiteral("the folder %1 could not be made.").arg(folder));
+    }
+    store::FolderLock lock;
+    QString why;
+    const store::FolderLockResult locked = lock.Take(folder, &why);
+    QString refusal;
+    if (locked == store::FolderLockResult::Held)
+        refusal = QStringLiteral("Kadrimo 3 is working on %1; nothing was written.").arg(folder);
+    else if (locked == store::FolderLockResult::Failed)
+        refusal = QStringLiteral("%1; nothing was written.").arg(why);
+    else if (const QString path = existing(); !path.isEmpty())
+        refusal = QStringLiteral("%1 exists already; nothing was written.").arg(path);
+    if (!refusal.isEmpty()) {
+        store::Wipe(*password);
+        return Fail(refusal);
+    }
 
     int result = 0;
     try {
