@@ -250,7 +250,8 @@ std::vector<Chart> MakeCharts() {
 }  // namespace
 
 QString Chart::Described(int ballType) const {
-    if (!ballTypeChoice || ballType < 0 || ballType > AllBallsType) ballType = AllBallsType;
+    if (!ballTypeChoice) return description.start;
+    if (ballType < 0 || ballType > AllBallsType) ballType = AllBallsType;
     return description.start + description.byBallType[ballType] + description.end;
 }
 
