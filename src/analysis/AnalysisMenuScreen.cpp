@@ -1,6 +1,7 @@
 #include "analysis/AnalysisMenuScreen.h"
 
 #include "analysis/AnalysisTexts.h"
+#include "analysis/ChartTable.h"
 #include "analysis/Thumbnail.h"
 #include "analysis/frmgraph.h"
 #include "kit/Colours.h"
@@ -34,10 +35,23 @@ kit::ClickLabel* MakeClickLabel(QWidget* parent, const QString& name, int left, 
     return l;
 }
 
+// The thumbnails of a menu: its charts from the chart table, then the ball data thumbnail.
+std::vector<MenuThumbnail> ThumbnailsOf(const MenuLayout& layout) {
+    std::vector<MenuThumbnail> thumbnails;
+    for (const Chart& chart : Charts()) {
+        const ChartThumbnail& t = chart.thumbnail;
+        if (t.menu == layout.number)
+            thumbnails.push_back({t.left, t.top, t.width, t.height, t.title, t.description, chart.id});
+    }
+    thumbnails.push_back(layout.ballData);
+    return thumbnails;
+}
+
 }  // namespace
 
 AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
-    : ScreenPanel(host.Window(), layout.number), mHost(host), mVars(host.Vars()), mLayout(std::move(layout)) {
+    : ScreenPanel(host.Window(), layout.number), mHost(host), mVars(host.Vars()), mLayout(std::move(layout)),
+      mThumbnails(ThumbnailsOf(mLayout)) {
     const QString f = QStringLiteral("F%1").arg(mLayout.number);
 
     kit::MakeLabel(this, QStringLiteral("labeltitle(%1)").arg(mLayout.headingElement), mLayout.heading,
@@ -52,12 +66,13 @@ AnalysisMenuScreen::AnalysisMenuScreen(kit::ScreenHost& host, MenuLayout layout)
     kit::PlaceTw(mShape, 0, 0, HighlightWidth, HighlightHeight);
     mShape->hide();
 
-    for (size_t i = 0; i < mLayout.thumbnails.size(); ++i) {
-        const MenuThumbnail& t = mLayout.thumbnails[i];
+    for (size_t i = 0; i < mThumbnails.size(); ++i) {
+        const MenuThumbnail& t = mThumbnails[i];
         auto* screen =
             new Thumbnail(this, QStringLiteral("%1screen(%2)").arg(f).arg(i + 1), t.left, t.top, t.width, t.height);
-        screen->SetPicture(t.chartId ? ChartPicture(t.chartId, screen->size())
-                                     : BallDataPicture(mLayout.number == 22, screen->size()));
+        const Chart* chart = ChartOf(t.chartId);
+        screen->SetPicture(chart ? ChartPicture(*chart, screen->size())
+                                 : BallDataPicture(mLayout.number == 22, screen->size()));
         screen->setAccessibleName(t.title);
         screen->setToolTip(t.title);
         mScreens.push_back(screen);
@@ -92,9 +107,9 @@ void AnalysisMenuScreen::SetupMenu(const QString& title) {
 
 void AnalysisMenuScreen::ScreenMouseMove(int index) {
     if (index == mVars.mHoveredScreenshot) return;
-    if (index < 1 || index > int(mLayout.thumbnails.size())) return;
+    if (index < 1 || index > int(mThumbnails.size())) return;
     mVars.mHoveredScreenshot = qint16(index);
-    const MenuThumbnail& t = mLayout.thumbnails[size_t(index - 1)];
+    const MenuThumbnail& t = mThumbnails[size_t(index - 1)];
     mShape->show();
     kit::MoveTw(mShape, t.left - HighlightMargin, t.top - HighlightMargin);
     mTitle->setText(t.title);
@@ -103,17 +118,17 @@ void AnalysisMenuScreen::ScreenMouseMove(int index) {
 
 void AnalysisMenuScreen::ScreenClick() {
     const int index = mVars.mHoveredScreenshot;
-    if (index < 1 || index > int(mLayout.thumbnails.size())) return;
+    if (index < 1 || index > int(mThumbnails.size())) return;
     mLoading->show();
     mLoading->repaint();
     store::ModMain& mm = mHost.Mm();
     mm.NoDrawsToChart = 0;
-    const int chartId = mLayout.thumbnails[size_t(index - 1)].chartId;
+    const int chartId = mThumbnails[size_t(index - 1)].chartId;
     if (chartId == 0) {
         ShowBallDataScreen();
     } else {
         frmgraph window(mm, mHost.Window());
-        PrepareChart(window, chartId);
+        window.ShowChart(chartId);
         if (mm.NoDrawsToChart == 0 && !window.Unloaded()) window.exec();
     }
     mLoading->hide();

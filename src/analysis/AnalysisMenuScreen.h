@@ -13,10 +13,10 @@ struct FormVariables;
 namespace analysis {
 
 class Thumbnail;
-class frmgraph;
 
 // What an analysis menu shows: its heading, its title and description labels, the hint and loading labels, and
-// its thumbnails, each with its place, title and description; the last thumbnail opens the ball data screen.
+// its thumbnails, each with its place, title and description: those of its charts from the chart table, in the
+// table's order, and last the one that opens the ball data screen.
 struct MenuThumbnail {
     int left, top, width, height;
     QString title;
@@ -33,7 +33,7 @@ struct MenuLayout {
     int labelLeft;
     int hintLeft;
     int loadingLeft, loadingTop;
-    std::vector<MenuThumbnail> thumbnails;  // from index 1
+    MenuThumbnail ballData;
 };
 
 // An analysis menu (screens 21 and 22): the thumbnails of its charts and of its ball data screen. The pointer
@@ -55,12 +55,11 @@ protected:
 
     // Opens the ball data screen over the menu.
     virtual void ShowBallDataScreen() = 0;
-    // Calls the chart entry of the chart window for a chart.
-    virtual void PrepareChart(frmgraph& window, int chartId) = 0;
 
     kit::ScreenHost& mHost;
     kit::FormVariables& mVars;
     const MenuLayout mLayout;
+    const std::vector<MenuThumbnail> mThumbnails;  // from index 1: the charts', then the ball data thumbnail
 
     kit::ClickLabel* mTitle = nullptr;
     kit::ClickLabel* mLabel = nullptr;

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "kit/BarGraph.h"
 #include "lottery/Lottery.h"
 #include "lottery/Numbers.h"
 #include "store/Recordset.h"
 #include "store/Rows.h"
-#include "store/Schema.h"
 
 namespace analysis {
 namespace {
@@ -44,6 +42,21 @@ private:
     std::vector<double> mValues;
 };
 
+// Walks the draws from the first record to past the last; for each value of the columns adds one to the bar
+// barOf gives it (0 for none).
+template <typename BarOf>
+void CountBallValues(store::Recordset& draws, const BallColumns& columns, ChartBars& bars, BarOf barOf) {
+    for (draws.MoveFirst(); !draws.IsEOF(); draws.MoveNext()) {
+        for (int c : columns) {
+            const double v = BallValue(draws, c);
+            if (std::isnan(v)) continue;
+            if (const int bar = barOf(v)) bars.AddOne(bar);
+        }
+    }
+}
+
+bool IsMainBall(double value) { return value >= 1 && value <= lottery::MainBallMax; }
+
 }  // namespace
 
 int WholeNumberBar(double value, int max) {
@@ -51,40 +64,33 @@ int WholeNumberBar(double value, int max) {
     return int(value);
 }
 
-int NumberBandBarOf(double value) {
-    if (!(value >= 1 && value <= lottery::MainBallMax)) return 0;
-    if (value < 10) return 1;
-    if (value < 20) return 2;
-    if (value < 30) return 3;
-    if (value < 40) return 4;
-    return 5;
+void CountFrequencies(store::Recordset& draws, const BallColumns& columns, ChartBars& bars) {
+    const int max = bars.NumPoints();
+    CountBallValues(draws, columns, bars, [max](double v) { return WholeNumberBar(v, max); });
 }
 
-int OddEvenBarOf(double value) {
-    if (!(value >= 1 && value <= lottery::MainBallMax)) return 0;
-    return std::floor(value / 2) == value / 2 ? 2 : 1;
+void CountColourBands(store::Recordset& draws, const BallColumns& columns, ChartBars& bars) {
+    CountBallValues(draws, columns, bars, [](double v) {
+        if (!IsMainBall(v)) return 0;
+        if (v < 10) return 1;
+        if (v < 20) return 2;
+        if (v < 30) return 3;
+        if (v < 40) return 4;
+        return 5;
+    });
 }
 
-void AddOneToBar(kit::BarGraph& graph, int bar) {
-    graph.SetThisPoint(bar);
-    graph.SetGraphData(graph.GraphData() + 1);
+void CountOddEven(store::Recordset& draws, const BallColumns& columns, ChartBars& bars) {
+    CountBallValues(draws, columns, bars, [](double v) {
+        if (!IsMainBall(v)) return 0;
+        return std::floor(v / 2) == v / 2 ? 2 : 1;
+    });
 }
 
-void CountBallValues(store::Recordset& draws, const BallColumns& columns, const BarOfValue& barOf,
-                     kit::BarGraph& graph) {
-    for (draws.MoveFirst(); !draws.IsEOF(); draws.MoveNext()) {
-        for (int c : columns) {
-            const double v = BallValue(draws, c);
-            if (std::isnan(v)) continue;
-            if (const int bar = barOf(v)) AddOneToBar(graph, bar);
-        }
-    }
-}
-
-void CountDrawsSince(store::Recordset& list, const BallColumns& columns, kit::BarGraph& graph) {
+void CountDrawsSince(store::Recordset& list, const BallColumns& columns, ChartBars& bars) {
     VisitedDraws visited(columns);
-    for (int b = 1; b <= graph.NumPoints(); ++b) {
-        graph.SetThisPoint(b);
+    for (int b = 1; b <= bars.NumPoints(); ++b) {
+        double& bar = bars.values[size_t(b - 1)];
         bool found = false;
         list.MoveFirst();
         int count = 0;
@@ -92,30 +98,29 @@ void CountDrawsSince(store::Recordset& list, const BallColumns& columns, kit::Ba
             const double* values = visited.At(list, size_t(count));
             for (size_t c = 0; c < columns.size(); ++c) {
                 if (values[c] == b) {
-                    graph.SetGraphData(count);
+                    bar = count;
                     found = true;
                 }
             }
             list.MoveNext();
             ++count;
         }
-        if (!found) graph.SetGraphData(count);
+        if (!found) bar = count;
     }
 }
 
-void CountMachines(store::Recordset& draws, kit::BarGraph& graph) {
+void CountMachines(store::Recordset& draws, const BallColumns& columns, ChartBars& bars) {
     for (draws.MoveFirst(); !draws.IsEOF(); draws.MoveNext()) {
-        const qsizetype k = lottery::DrawMachines.indexOf(store::TextValue(draws.Fields(store::MainCol::Machine)));
-        if (k >= 0) AddOneToBar(graph, int(k) + 1);
+        const qsizetype k = lottery::DrawMachines.indexOf(store::TextValue(draws.Fields(columns.at(0))));
+        if (k >= 0) bars.AddOne(int(k) + 1);
     }
 }
 
-void CountBallSets(store::Recordset& draws, kit::BarGraph& graph) {
+void CountBallSets(store::Recordset& draws, const BallColumns& columns, ChartBars& bars) {
     for (draws.MoveFirst(); !draws.IsEOF(); draws.MoveNext()) {
-        const QString set = store::TextValue(draws.Fields(store::MainCol::BallSet));
+        const QString set = store::TextValue(draws.Fields(columns.at(0)));
         if (set.isEmpty()) continue;
-        if (const int bar = WholeNumberBar(lottery::TextToNumber(set), int(lottery::BallSets.size())))
-            AddOneToBar(graph, bar);
+        if (const int bar = WholeNumberBar(lottery::TextToNumber(set), int(lottery::BallSets.size()))) bars.AddOne(bar);
     }
 }
 

@@ -26,7 +26,6 @@ public:
 
 protected:
     void ShowBallDataScreen() override;
-    void PrepareChart(frmgraph& window, int chartId) override;
 
 private:
     MainBallDataScreen* mBallData = nullptr;

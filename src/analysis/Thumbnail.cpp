@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "analysis/ChartBars.h"
+#include "analysis/ChartTable.h"
 #include "kit/BarGraph.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
@@ -51,36 +51,6 @@ void Thumbnail::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// A value from 0 to 1 that looks random but is the same at every run.
-double Scatter(int i, int seed) {
-    const double x = std::sin(i * 12.9898 + seed * 78.233) * 43758.5453;
-    return x - std::floor(x);
-}
-
-// The height of bar i, from 0 to 1, in a picture of the chart: frequencies lie close together, draws-since
-// counts are mostly short with a few long ones, and the named bars have heights of their own.
-double SampleHeight(int chartId, int i, int count) {
-    switch (chartId) {
-        case HowLongSinceChart:
-        case ThunderMainHowLongSinceChart:
-        case ThunderballHowLongSinceChart: return 0.06 + 0.9 * std::pow(Scatter(i, chartId), 3);
-        case ColourFrequencyChart: {
-            static const double h[] = {0.74, 0.96, 0.91, 0.94, 0.89};
-            return h[i % 5];
-        }
-        case OddEvenChart: return i == 0 ? 0.93 : 0.87;
-        case MachineChart: {
-            static const double h[] = {0.95, 0.84, 0.7, 0.56};
-            return h[i % 4];
-        }
-        case BallSetChart: {
-            static const double h[] = {0.82, 0.9, 0.95, 0.86, 0.76, 0.8, 0.71, 0.62};
-            return h[i % 8];
-        }
-        default: return count > 0 ? 0.6 + 0.35 * Scatter(i, chartId) : 0;
-    }
-}
-
 // The frame of a small window: the panel's colour, a heading and two lines of description.
 void PaintWindow(QPainter& p, const QSize& size) {
     p.fillRect(QRect(QPoint(0, 0), size), kit::PanelColour);
@@ -98,7 +68,7 @@ void PaintBorder(QPainter& p, const QSize& size) {
 
 }  // namespace
 
-QPixmap ChartPicture(int chartId, const QSize& size) {
+QPixmap ChartPicture(const Chart& chart, const QSize& size) {
     QPixmap picture(size);
     QPainter p(&picture);
     PaintWindow(p, size);
@@ -108,13 +78,13 @@ QPixmap ChartPicture(int chartId, const QSize& size) {
     const QRectF plotArea = plot.adjusted(plot.width() * 0.06, plot.height() * 0.05, -plot.width() * 0.03, -1);
     p.fillRect(plotArea, QColor(220, 224, 236));
 
-    const ChartBars& bars = BarsOf(chartId);
+    const ChartBars& bars = chart.bars;
     const int n = bars.NumPoints();
     const QRectF area = plotArea.adjusted(0, plotArea.height() * 0.05, 0, 0);
     const double slot = n > 0 ? area.width() / n : 0;
     const double share = bars.graphStyle == 1 ? 0.6 : 0.8;
     for (int i = 0; i < n; ++i) {
-        const double bh = area.height() * SampleHeight(chartId, i, n);
+        const double bh = area.height() * chart.thumbnail.picture[size_t(i)];
         const QRectF bar(area.left() + slot * i + slot * (1 - share) / 2, area.bottom() - bh, slot * share, bh);
         const QColor face = kit::BarGraph::PaletteColour(bars.colours[size_t(i)]);
         // Wide bars have a black outline; narrow ones only a darker edge, so that their colour still shows.

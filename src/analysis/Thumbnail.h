@@ -28,9 +28,11 @@ private:
     bool mPressed = false;
 };
 
-// The pictures: a chart's bars (from ChartBars) in a small chart window, and a ball data screen with its one
-// ball (main draw) or its two (Thunderball draw).
-QPixmap ChartPicture(int chartId, const QSize& size);
+struct Chart;
+
+// The pictures: a chart's bars in a small chart window, with the heights its thumbnail gives them, and a ball
+// data screen with its one ball (main draw) or its two (Thunderball draw).
+QPixmap ChartPicture(const Chart& chart, const QSize& size);
 QPixmap BallDataPicture(bool thunderball, const QSize& size);
 
 }  // namespace analysis

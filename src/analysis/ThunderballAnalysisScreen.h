@@ -27,7 +27,6 @@ public:
 
 protected:
     void ShowBallDataScreen() override;
-    void PrepareChart(frmgraph& window, int chartId) override;
 
 private:
     ThunderballBallDataScreen* mBallData = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "analysis/ChartCounts.h"
+#include "analysis/ChartTable.h"
 
 class QComboBox;
 class QLabel;
@@ -13,33 +13,47 @@ class BarGraph;
 }
 namespace store {
 class ModMain;
-class Recordset;
 }  // namespace store
 
 namespace analysis {
 
-struct ChartDescription;
-
-// The chart window: one bar chart over the stored draws. A chart entry fills the window without showing it; the
-// analysis menu then shows it modally, unless the entry found no draw, said so, and unloaded the window
-// (NoDrawsToChart). On the first four main-draw charts the ball type to count can be switched while it shows.
-// "BACK", the close box or Escape unloads it.
+// The chart window: one bar chart over the stored draws, any chart of the chart table. A chart entry fills the
+// window without showing it; the analysis menu then shows it modally, unless the entry found no draw, said so,
+// and unloaded the window (NoDrawsToChart). On the charts with the ball-type choice the ball type to count can
+// be switched while it shows. "BACK", the close box or Escape unloads it.
 class frmgraph : public QDialog {
     Q_OBJECT
 public:
     frmgraph(store::ModMain& mm, QWidget* parent);
 
-    // The chart entries.
-    void ShowBallFrequencyChart();
-    void ShowColourFrequencyChart();
-    void ShowOddEvenChart();
-    void ShowHowLongSinceChart();
-    void ShowMachineChart();
-    void ShowBallSetChart();
-    void ShowThunderMainFrequencyChart();
-    void ShowThunderMainHowLongSinceChart();
-    void ShowThunderballFrequencyChart();
-    void ShowThunderballHowLongSinceChart();
+    // The chart entry of every chart: the chart's number, the ball-type choice shown (on all balls) or hidden,
+    // the title, then the chart drawn. An id of no chart does nothing.
+    void ShowChart(int chartId);
+    // The chart protocol: the description, the bars, the empty test (with no draw: the message, NoDrawsToChart
+    // and the window unloaded), the count for the ball type chosen, and the bars shown with their values.
+    void DrawChart(int chartId);
+
+    // The entries and Draw procedures of the ten charts by their own names.
+    void ShowBallFrequencyChart() { ShowChart(BallFrequencyChart); }
+    void ShowColourFrequencyChart() { ShowChart(ColourFrequencyChart); }
+    void ShowOddEvenChart() { ShowChart(OddEvenChart); }
+    void ShowHowLongSinceChart() { ShowChart(HowLongSinceChart); }
+    void ShowMachineChart() { ShowChart(MachineChart); }
+    void ShowBallSetChart() { ShowChart(BallSetChart); }
+    void ShowThunderMainFrequencyChart() { ShowChart(ThunderMainFrequencyChart); }
+    void ShowThunderMainHowLongSinceChart() { ShowChart(ThunderMainHowLongSinceChart); }
+    void ShowThunderballFrequencyChart() { ShowChart(ThunderballFrequencyChart); }
+    void ShowThunderballHowLongSinceChart() { ShowChart(ThunderballHowLongSinceChart); }
+    void DrawBallFrequencyChart() { DrawChart(BallFrequencyChart); }
+    void DrawColourFrequencyChart() { DrawChart(ColourFrequencyChart); }
+    void DrawOddEvenChart() { DrawChart(OddEvenChart); }
+    void DrawHowLongSinceChart() { DrawChart(HowLongSinceChart); }
+    void DrawMachineChart() { DrawChart(MachineChart); }
+    void DrawBallSetChart() { DrawChart(BallSetChart); }
+    void DrawThunderMainFrequencyChart() { DrawChart(ThunderMainFrequencyChart); }
+    void DrawThunderMainHowLongSinceChart() { DrawChart(ThunderMainHowLongSinceChart); }
+    void DrawThunderballFrequencyChart() { DrawChart(ThunderballFrequencyChart); }
+    void DrawThunderballHowLongSinceChart() { DrawChart(ThunderballHowLongSinceChart); }
 
     void back_Click();
     void balltype_Click();
@@ -51,34 +65,12 @@ public slots:
     void reject() override { back_Click(); }
 
 private:
-    void DrawBallFrequencyChart();
-    void DrawColourFrequencyChart();
-    void DrawOddEvenChart();
-    void DrawHowLongSinceChart();
-    void DrawMachineChart();
-    void DrawBallSetChart();
-    void DrawThunderMainFrequencyChart();
-    void DrawThunderMainHowLongSinceChart();
-    void DrawThunderballFrequencyChart();
-    void DrawThunderballHowLongSinceChart();
-    void DrawChart(int chartId);
-
-    // The entries: of charts 1 to 4 with the ball-type choice, of the others without.
-    void EnterBallTypeChart(int chartId);
-    void EnterChart(int chartId, const QString& title);
-
-    // The chart protocol around a chart's count: the description, the bars, the empty test (false when the
-    // draws are empty: the message is shown and the window unloaded), and afterwards the showing.
-    bool BeginChart(int chartId, const QString& description, store::Recordset& draws);
-    void EndChart();
-
-    QString Described(const ChartDescription& d) const;
-    // The columns of the chosen ball type: Ball1 to Ball6, the bonus, or all seven.
-    BallColumns SelectedMainColumns() const;
+    // Steps of the chart protocol on the bar graph: the bars with their labels, colours and values.
+    void SetBars(const ChartBars& bars);
 
     store::ModMain& mm;
     qint16 mChartId = 0;
-    int mBallTypeIndex = 2;
+    int mBallTypeIndex = AllBallsType;
     bool mUnloaded = false;
 
     QLabel* title = nullptr;

@@ -5,9 +5,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <iterator>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "analysis/AnalysisTestSupport.h"
+#include "analysis/ChartTable.h"
+#include "analysis/frmgraph.h"
 #include "kit/Twips.h"
 
 using namespace analysis_testing;
@@ -29,6 +34,9 @@ const std::vector<ThunderballDraw> kThunderballDraws{
     {3, "2015-10-09", {"1", "11", "12", "13", "33", "2"}},
 };
 
+using analysis::frmgraph;
+using Procedure = void (frmgraph::*)();
+
 struct ChartCase {
     int screen, index;
     const char* title;
@@ -38,7 +46,41 @@ struct ChartCase {
     std::vector<int> someColours;
 };
 
-TEST(ChartWindowTest, EachChartHasItsTitleBallTypeChoiceStyleLabelsAndColours) {
+struct NamedProcedures {
+    Procedure entry, draw;
+};
+
+// The bars and the description of two readings, whatever the window's title and ball-type choice.
+void ExpectSameBars(const ChartReading& expected, const ChartReading& shown) {
+    EXPECT_EQ(expected.description, shown.description);
+    EXPECT_EQ(expected.graphStyle, shown.graphStyle);
+    EXPECT_EQ(expected.labelEvery, shown.labelEvery);
+    EXPECT_EQ(expected.labels, shown.labels);
+    EXPECT_EQ(expected.colours, shown.colours);
+    EXPECT_EQ(expected.values, shown.values);
+}
+
+// The chart's entry by its name prepares the chart the thumbnail opens; its Draw procedure draws that chart's
+// bars and description over whichever chart is on show.
+void ExpectTheNamedProceduresPrepare(AnalysisProgram& p, const NamedProcedures& named, const ChartReading& fromMenu) {
+    frmgraph window(p.Mm(), p.Window());
+    (window.*named.entry)();
+    window.show();
+    const ChartReading entered = ReadChart(&window);
+    ExpectSameBars(fromMenu, entered);
+    EXPECT_EQ(fromMenu.title, entered.title);
+    EXPECT_EQ(fromMenu.ballTypeShown, entered.ballTypeShown);
+
+    if (named.entry == &frmgraph::ShowBallSetChart)
+        window.ShowMachineChart();
+    else
+        window.ShowBallSetChart();
+    (window.*named.draw)();
+    ExpectSameBars(fromMenu, ReadChart(&window));
+    window.back_Click();
+}
+
+TEST(ChartWindowTest, EachChartHasItsTitleBallTypeChoiceStyleLabelsAndColoursAlsoFromItsNamedEntry) {
     const ChartCase cases[] = {
         {21, 1, "Main Draw", true, 0, 2, 49, {"1", "2", "3"}, {15, 15, 15, 15, 15, 15, 15, 15, 15, 9}},
         {21, 2, "Main Draw", true, 1, 1, 5, {"1 - 9", "10 - 19", "20 - 29", "30 - 39", "40 - 49"}, {15, 9, 12, 10, 14}},
@@ -59,9 +101,24 @@ TEST(ChartWindowTest, EachChartHasItsTitleBallTypeChoiceStyleLabelsAndColours) {
         {22, 3, "Thunderball Draw", false, 0, 1, 14, {"1", "2"}, {12, 12}},
         {22, 4, "Thunderball Draw", false, 0, 1, 14, {"1"}, {12}},
     };
+    // The entry and the Draw procedure of each case by their names.
+    const NamedProcedures named[] = {
+        {&frmgraph::ShowBallFrequencyChart, &frmgraph::DrawBallFrequencyChart},
+        {&frmgraph::ShowColourFrequencyChart, &frmgraph::DrawColourFrequencyChart},
+        {&frmgraph::ShowOddEvenChart, &frmgraph::DrawOddEvenChart},
+        {&frmgraph::ShowHowLongSinceChart, &frmgraph::DrawHowLongSinceChart},
+        {&frmgraph::ShowMachineChart, &frmgraph::DrawMachineChart},
+        {&frmgraph::ShowBallSetChart, &frmgraph::DrawBallSetChart},
+        {&frmgraph::ShowThunderMainFrequencyChart, &frmgraph::DrawThunderMainFrequencyChart},
+        {&frmgraph::ShowThunderMainHowLongSinceChart, &frmgraph::DrawThunderMainHowLongSinceChart},
+        {&frmgraph::ShowThunderballFrequencyChart, &frmgraph::DrawThunderballFrequencyChart},
+        {&frmgraph::ShowThunderballHowLongSinceChart, &frmgraph::DrawThunderballHowLongSinceChart},
+    };
+    static_assert(std::size(named) == std::size(cases));
     AnalysisProgram p(kMainDraws, kThunderballDraws);
     int shown = 0;
-    for (const ChartCase& c : cases) {
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const ChartCase& c = cases[k];
         if (c.screen != shown) p.OpenMenu(shown = c.screen);
         SCOPED_TRACE(testing::Message() << "screen " << c.screen << " thumbnail " << c.index);
         const ChartReading r = p.Chart(c.screen, c.index);
@@ -78,6 +135,7 @@ TEST(ChartWindowTest, EachChartHasItsTitleBallTypeChoiceStyleLabelsAndColours) {
             EXPECT_EQ(c.someLabels.size() > size_t(i) ? QString(c.someLabels[size_t(i)]) : QString::number(i + 1),
                       r.labels[i]);
         for (size_t i = 0; i < c.someColours.size(); ++i) EXPECT_EQ(c.someColours[i], r.colours[i]) << "bar " << i + 1;
+        ExpectTheNamedProceduresPrepare(p, named[k], r);
     }
 }
 
@@ -307,6 +365,41 @@ TEST(ChartWindowTest, BackEscapeAndTheCloseBoxEachCloseTheChartWindow) {
         EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << way;
         EXPECT_FALSE(p.On<QLabel>(21, "F21loading")->isVisible());
     }
+}
+
+TEST(ChartWindowTest, EveryRowOfTheChartTableIsWhole) {
+    std::set<int> ids;
+    std::map<int, int> thumbnails;
+    for (const analysis::Chart& chart : analysis::Charts()) {
+        SCOPED_TRACE(testing::Message() << "chart " << chart.id);
+        EXPECT_TRUE(ids.insert(chart.id).second);
+        EXPECT_EQ(&chart, analysis::ChartOf(chart.id));
+        EXPECT_FALSE(chart.title.isEmpty());
+        EXPECT_NE(nullptr, chart.draws);
+        EXPECT_NE(nullptr, chart.count);
+        EXPECT_FALSE(chart.columns.empty());
+        for (int ballType = 0; ballType < 3; ++ballType) {
+            EXPECT_FALSE(chart.Described(ballType).isEmpty());
+            EXPECT_FALSE(chart.Columns(ballType).empty());
+        }
+        const analysis::ChartBars& bars = chart.bars;
+        EXPECT_LT(0, bars.NumPoints());
+        EXPECT_EQ(size_t(bars.NumPoints()), bars.colours.size());
+        EXPECT_EQ(std::vector<double>(size_t(bars.NumPoints()), 0), bars.values);
+        EXPECT_EQ(size_t(bars.NumPoints()), chart.thumbnail.picture.size());
+        for (double h : chart.thumbnail.picture) {
+            EXPECT_LT(0, h);
+            EXPECT_GE(1, h);
+        }
+        EXPECT_TRUE(chart.thumbnail.menu == 21 || chart.thumbnail.menu == 22);
+        EXPECT_FALSE(chart.thumbnail.title.isEmpty());
+        EXPECT_FALSE(chart.thumbnail.description.isEmpty());
+        ++thumbnails[chart.thumbnail.menu];
+    }
+    EXPECT_EQ(nullptr, analysis::ChartOf(0));
+    // Before its ball data thumbnail, the main menu shows six charts and the Thunderball menu four.
+    EXPECT_EQ(6, thumbnails[21]);
+    EXPECT_EQ(4, thumbnails[22]);
 }
 
 }  // namespace
