@@ -15,6 +15,19 @@ namespace store {
 // failed write throws StoreError and drops the pending row.
 class Recordset {
 public:
+    // Drops the pending row of a record set (AddNew or Edit without its Update) when it goes out of scope,
+    // however the scope ends, so that no exception leaves the record set reading a half-made row.
+    class PendingGuard {
+    public:
+        explicit PendingGuard(Recordset& rs) : mRs(rs) {}
+        ~PendingGuard() { mRs.CancelUpdate(); }
+        PendingGuard(const PendingGuard&) = delete;
+        PendingGuard& operator=(const PendingGuard&) = delete;
+
+    private:
+        Recordset& mRs;
+    };
+
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
