@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
+#include <QObject>
 #include <QStringList>
 
 #include "store/NativePath.h"
@@ -70,7 +72,12 @@ std::vector<QStringList> OwnSchema(DatabaseKind kind) {
 
 }  // namespace
 
-Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)) {}
+Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)), mTurnWatch(new QObject) {
+    // The event loop wakes for each user action (and for a modal dialog's, inside an action): from then on the
+    // file may hold what another connection committed meanwhile.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+        QObject::connect(events, &QAbstractEventDispatcher::awake, mTurnWatch.get(), [this] { ++mTurn; });
+}
 
 Database::~Database() { Close(); }
 
@@ -103,7 +110,6 @@ void Database::Close() {
     if (!mDb) return;
     for (Recordset* rs : mRecordsets) rs->Closed();
     mRecordsets.clear();
-    mTouched.clear();
     if (mInTransaction) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     mInTransaction = false;
     sqlite3_close_v2(mDb);
@@ -192,6 +198,15 @@ Database::Mark Database::CurrentMark() const {
     return mark;
 }
 
+qint64 Database::DataVersionThisTurn() {
+    if (mVersionTurn != mTurn) {
+        Statement version(mDb, QStringLiteral("PRAGMA data_version"));
+        mVersion = version.Step() ? version.ColumnInt(0) : 0;
+        mVersionTurn = mTurn;
+    }
+    return mVersion;
+}
+
 bool Database::ListMatchesItsTable(const RelationDef& list) {
     if (!list.listOf) return false;
     const auto known = mListMatches.find(&list);
@@ -228,7 +243,6 @@ void Transaction::Commit() {
     }
     mDone = true;
     mDb.mInTransaction = false;
-    mDb.mTouched.clear();
 }
 
 void Transaction::Rollback() {
@@ -237,15 +251,9 @@ void Transaction::Rollback() {
     sqlite3_exec(mDb.mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     mDb.mInTransaction = false;
     mDb.Wrote(nullptr, false, 0);
-    const auto touched = mDb.mTouched;
-    mDb.mTouched.clear();
-    for (Recordset* rs : touched) {
-        try {
-            rs->Requery();
-        } catch (const StoreError&) {
-            // The record set keeps what it had; the next read of the file will show the truth.
-        }
-    }
+    // Any record set may hold rows written or read inside the transaction, and a pending row of it: each drops
+    // its pending row and reads the file again before it is next used.
+    for (Recordset* rs : mDb.mRecordsets) rs->MustReread();
 }
 
 }  // namespace store

@@ -8,6 +8,7 @@
 
 #include "store/Schema.h"
 
+class QObject;
 struct sqlite3;
 
 namespace store {
@@ -70,6 +71,13 @@ public:
     };
     Mark CurrentMark() const;
 
+    // The turns of the event loop: each user action runs in one, and a record set checks the file at its first
+    // use in a turn (see Recordset). Without an event loop there is one turn.
+    quint64 Turn() const { return mTurn; }
+    // The version of the data that other connections change, read at the first call in this turn and then
+    // known until the next turn.
+    qint64 DataVersionThisTurn();
+
     // True when the file's list query and its table are exactly those the program makes, so that the list holds
     // every row of the table with the table's key in column 0.
     bool ListMatchesItsTable(const RelationDef& list);
@@ -80,13 +88,7 @@ private:
     Database(sqlite3* db, QString path);
 
     void Attach(Recordset* rs) { mRecordsets.insert(rs); }
-    void Detach(Recordset* rs) {
-        mRecordsets.erase(rs);
-        mTouched.erase(rs);
-    }
-    void Touched(Recordset* rs) {
-        if (mInTransaction) mTouched.insert(rs);
-    }
+    void Detach(Recordset* rs) { mRecordsets.erase(rs); }
     void Wrote(const RelationDef* table, bool deleted, qint64 rowid) { mWrites.push_back({table, deleted, rowid}); }
     void CheckRelation(const RelationDef& def);
 
@@ -94,13 +96,17 @@ private:
     QString mPath;
     bool mInTransaction = false;
     std::set<Recordset*> mRecordsets;
-    std::set<Recordset*> mTouched;
     std::vector<Write> mWrites;
     std::map<const RelationDef*, bool> mListMatches;
+    std::unique_ptr<QObject> mTurnWatch;  // counts the turns of the event loop while the database lives
+    quint64 mTurn = 1;
+    quint64 mVersionTurn = 0;  // the turn in which mVersion was read
+    qint64 mVersion = 0;
 };
 
 // Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction
-// ends, and every record set written in it is read again from the file, so memory matches the file.
+// ends, and every record set of the database reads the file again before it is next used, so that none shows
+// a row the rollback undid.
 class Transaction {
 public:
     explicit Transaction(Database& db);
