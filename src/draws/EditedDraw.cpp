@@ -10,6 +10,7 @@
 #include "kit/ScreenHost.h"
 #include "store/Recordset.h"
 #include "store/Rows.h"
+#include "store/StoreError.h"
 #include "store/Walks.h"
 
 namespace draws {
@@ -37,7 +38,14 @@ bool ConfirmReplace() {
 bool AskToLeave() { return kit::ShowMessage(kChangesLost, kit::MsgButtons::YesNo) != kit::MsgAnswer::No; }
 
 bool WriteEditedDraw(store::Recordset& table, store::Recordset& list, const QStringList& values) {
-    const qint64 drawId = store::KeyValue(list.Fields(store::MainCol::DrawId));
+    qint64 drawId = 0;
+    try {
+        drawId = store::KeyValue(list.Fields(store::MainCol::DrawId));
+    } catch (const store::StoreError&) {
+        // The list no longer stands on a draw: another program deleted it from the file meanwhile.
+        kit::ShowMessage(DrawNoLongerStored);
+        return false;
+    }
     if (!store::FindDrawByIdFromLast(table, drawId)) {
         kit::ShowMessage(DrawNoLongerStored);
         return false;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QStringList>
 
@@ -70,14 +72,42 @@ std::vector<QStringList> OwnSchema(DatabaseKind kind) {
     }
 }
 
+// Counts the turns of the user's actions: each input event the program receives, and each waking of the event
+// loop (a modal dialog's too, inside an action), begins one, after which the file may hold what another
+// connection committed meanwhile.
+class TurnWatch : public QObject {
+public:
+    explicit TurnWatch(quint64& turn) : mTurn(turn) {
+        if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+            connect(events, &QAbstractEventDispatcher::awake, this, [this] { ++mTurn; });
+        if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::InputMethod:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu: ++mTurn; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    quint64& mTurn;
+};
+
 }  // namespace
 
-Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)), mTurnWatch(new QObject) {
-    // The event loop wakes for each user action (and for a modal dialog's, inside an action): from then on the
-    // file may hold what another connection committed meanwhile.
-    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
-        QObject::connect(events, &QAbstractEventDispatcher::awake, mTurnWatch.get(), [this] { ++mTurn; });
-}
+Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)), mTurnWatch(new TurnWatch(mTurn)) {}
 
 Database::~Database() { Close(); }
 
@@ -199,6 +229,7 @@ Database::Mark Database::CurrentMark() const {
 }
 
 qint64 Database::DataVersionThisTurn() {
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
     if (mVersionTurn != mTurn) {
         Statement version(mDb, QStringLiteral("PRAGMA data_version"));
         mVersion = version.Step() ? version.ColumnInt(0) : 0;

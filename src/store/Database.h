@@ -71,8 +71,9 @@ public:
     };
     Mark CurrentMark() const;
 
-    // The turns of the event loop: each user action runs in one, and a record set checks the file at its first
-    // use in a turn (see Recordset). Without an event loop there is one turn.
+    // The turns of the user's actions: each input event the program receives, and each waking of the event
+    // loop, begins one; a record set checks the file at its first use in a turn (see Recordset). Without an
+    // application there is one turn.
     quint64 Turn() const { return mTurn; }
     // The version of the data that other connections change, read at the first call in this turn and then
     // known until the next turn.
@@ -98,10 +99,10 @@ private:
     std::set<Recordset*> mRecordsets;
     std::vector<Write> mWrites;
     std::map<const RelationDef*, bool> mListMatches;
-    std::unique_ptr<QObject> mTurnWatch;  // counts the turns of the event loop while the database lives
     quint64 mTurn = 1;
     quint64 mVersionTurn = 0;  // the turn in which mVersion was read
     qint64 mVersion = 0;
+    std::unique_ptr<QObject> mTurnWatch;  // counts the turns while the database lives
 };
 
 // Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction

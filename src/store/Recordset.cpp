@@ -99,11 +99,11 @@ void BindValue(Statement& st, int index, const QVariant& value) {
 
 QString Quoted(const char* name) { return QStringLiteral("\"%1\"").arg(QString::fromLatin1(name)); }
 
-// One read transaction over what follows, unless the database is in a transaction already: what is read in it
-// is one state of the file, which no other connection's commit changes halfway.
+// One read transaction over what follows, unless the connection is in a transaction already: what is read in
+// it is one state of the file, which no other connection's commit changes halfway.
 class ReadTransaction {
 public:
-    explicit ReadTransaction(Database& db) : mDb(db.InTransaction() ? nullptr : db.Handle()) {
+    explicit ReadTransaction(sqlite3* db) : mDb(sqlite3_get_autocommit(db) ? db : nullptr) {
         if (mDb) Execute(mDb, QStringLiteral("BEGIN"));
     }
     ~ReadTransaction() {
@@ -174,7 +174,7 @@ void Recordset::Load() {
     {
         // The mark first, in the same reading as the rows: a commit of another connection that lands before
         // the reading is in both, and one that lands after it shows in the next mark.
-        ReadTransaction reading(*mDb);
+        ReadTransaction reading(mDb->Handle());
         mark = mDb->CurrentMark();
         Statement st(mDb->Handle(), sql);
         TextCache texts;

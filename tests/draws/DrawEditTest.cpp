@@ -589,22 +589,29 @@ TEST(DrawEditTest, ARealHistoryDrawKeepsItsOwnMachineAndSetUnlessTheUserPicksAno
 }
 
 TEST(DrawEditTest, ASaveOfADrawNoLongerInItsTableSaysSoAndWritesNothing) {
-    Editor e(true);
-    e.Open(1);
-    // The table no longer holds the draw the list shows (key 2).
-    store::Recordset& table = *e.d.Mm().UkMainRs;
-    ASSERT_TRUE(store::FindDrawByIdFromLast(table, 2));
-    table.Delete();
-    const auto rows = e.d.Rows("ukmain");
-    e.TypeAll({"42", "7", "19", "3", "33", "25", "11"});
-    {
-        ScriptedMessages answers;
-        answers.Expect(kReplace, MsgAnswer::Yes)
-            .Expect("This draw is no longer in the draw records, so the changes have NOT been stored.");
-        ClickOn(e.Button("save"));
+    for (const bool otherProgram : {false, true}) {
+        SCOPED_TRACE(otherProgram ? "deleted by another program" : "deleted through the table");
+        Editor e(true);
+        e.Open(1);
+        // The table no longer holds the draw the list shows (key 2).
+        if (otherProgram) {
+            Exec(e.d.DrawPath(), "DELETE FROM ukmain WHERE DrawId = 2");
+        } else {
+            store::Recordset& table = *e.d.Mm().UkMainRs;
+            ASSERT_TRUE(store::FindDrawByIdFromLast(table, 2));
+            table.Delete();
+        }
+        const auto rows = e.d.Rows("ukmain");
+        e.TypeAll({"42", "7", "19", "3", "33", "25", "11"});
+        {
+            ScriptedMessages answers;
+            answers.Expect(kReplace, MsgAnswer::Yes)
+                .Expect("This draw is no longer in the draw records, so the changes have NOT been stored.");
+            ClickOn(e.Button("save"));
+        }
+        EXPECT_EQ(rows, e.d.Rows("ukmain"));
+        EXPECT_TRUE(e.Shown());
     }
-    EXPECT_EQ(rows, e.d.Rows("ukmain"));
-    EXPECT_TRUE(e.Shown());
 }
 
 TEST(DrawEditTest, ASaveTheDatabaseRefusesIsSaidAndLeavesTheDrawAndTheEditorAsTheyWere) {
@@ -619,14 +626,16 @@ TEST(DrawEditTest, ASaveTheDatabaseRefusesIsSaidAndLeavesTheDrawAndTheEditorAsTh
         {"a refusing file", false,
          draws + "CREATE TRIGGER keep BEFORE UPDATE ON ukthunder BEGIN SELECT RAISE(ABORT, 'kept as it is'); END;",
          "kept as it is"},
-        {"a row gone from the file", true, draws, "The record to change is no longer in ukmain."},
+        // The file takes the change of no row, as when the row went between the search and the write.
+        {"a row the file no longer changes", true,
+         draws + "CREATE TRIGGER vanish BEFORE UPDATE ON ukmain BEGIN SELECT RAISE(IGNORE); END;",
+         "The record to change is no longer in ukmain."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Editor e(c.main, c.prepare);
         e.Open(1);
         if (!c.main) e.TypeAll({"30", "2", "17", "9", "21", "5"});
-        if (c.main) Exec(e.d.DrawPath(), "DELETE FROM ukmain WHERE DrawId = 2");
         const auto rows = e.d.Rows(e.Table());
         {
             ScriptedMessages answers;
