@@ -94,12 +94,12 @@ private:
     void CheckRelation(const RelationDef& def);
 
     sqlite3* mDb;
+    quint64 mTurn = 1;
     QString mPath;
     bool mInTransaction = false;
     std::set<Recordset*> mRecordsets;
     std::vector<Write> mWrites;
     std::map<const RelationDef*, bool> mListMatches;
-    quint64 mTurn = 1;
     quint64 mVersionTurn = 0;  // the turn in which mVersion was read
     qint64 mVersion = 0;
     std::unique_ptr<QObject> mTurnWatch;  // counts the turns while the database lives

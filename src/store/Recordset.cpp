@@ -158,7 +158,8 @@ void Recordset::RequireWritable() const {
 
 void Recordset::RequireCurrent() const {
     RequireOpen();
-    if (mOnDeleted || IsBOF() || IsEOF()) throw StoreError(QStringLiteral("There is no current record."));
+    if (mOnDeleted || mPos < 0 || mPos >= qsizetype(mRows.size()))
+        throw StoreError(QStringLiteral("There is no current record."));
 }
 
 void Recordset::Load() {

@@ -81,7 +81,7 @@ private:
     bool CatchUpWithDeletes();
     // Reads the file again before a use when it may hold other rows than those held; see the class.
     void Fresh() const {
-        if (mDb && (mStale || mCheckedTurn != mDb->Turn())) const_cast<Recordset*>(this)->CatchUp();
+        if (mDb && mCheckedTurn != mDb->Turn()) const_cast<Recordset*>(this)->CatchUp();
     }
     void CatchUp();
     void ReadAgainKeepingPlace();
@@ -89,6 +89,7 @@ private:
     void MustReread() {
         CancelUpdate();
         mStale = true;
+        mCheckedTurn = 0;  // no turn: the next use reads
     }
     void Closed() {
         mDb = nullptr;
@@ -113,6 +114,7 @@ private:
     enum class EditMode { None, Adding, Editing };
 
     Database* mDb;
+    quint64 mCheckedTurn = 0;  // the turn in which the rows were last known to be the file's (0: none)
     const RelationDef& mDef;
     QString mName;
     std::vector<Row> mRows;
@@ -121,9 +123,8 @@ private:
     EditMode mEdit = EditMode::None;
     std::vector<QVariant> mBuffer;
     std::vector<bool> mDirty;
-    Database::Mark mLoaded;    // where the file stood when the rows were read
-    quint64 mCheckedTurn = 0;  // the turn of the event loop in which the rows were last known to be the file's
-    bool mStale = false;       // a rollback undid what the rows may hold
+    Database::Mark mLoaded;  // where the file stood when the rows were read
+    bool mStale = false;     // a rollback undid what the rows may hold
 };
 
 // A value as the store holds it in memory and writes it, for a column of that kind.
