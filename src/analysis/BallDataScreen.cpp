@@ -35,7 +35,7 @@ BallDataScreen::BallDataScreen(kit::ScreenHost& host, const BallDataLayout& layo
     mEnter = new kit::NumberBox(this);
     mEnter->setObjectName(f + QStringLiteral("enter"));
     mEnter->setFrame(true);
-    mEnter->setMaxLength(3);
+    mEnter->SetTypingLimit(3);
     mEnter->setFont(Arial(14.25, Bold));
     mEnter->setAlignment(Qt::AlignCenter);
     mEnter->setAccessibleName(BallNumberCaption);

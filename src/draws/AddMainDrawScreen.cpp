@@ -73,7 +73,7 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
                                       QStringLiteral("F6MBall1(%1)").arg(i));
         PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 840, 645, 645);
         ball.Box()->setFont(Arial(12, Bold));
-        ball.Box()->setMaxLength(2);
+        ball.Box()->SetTypingLimit(2);
         PlaceTw(ball.Box(), kBoxLeft[size_t(i)], 1005, 375, i == 1 ? 375 : 405);
         ball.SetCaption(F6Mlabel[size_t(i == 0 ? 6 : i - 1)]);
     }

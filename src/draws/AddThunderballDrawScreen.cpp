@@ -73,7 +73,7 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
                                       QStringLiteral("F7TBall1(%1)").arg(i));
         PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 840, 645, 645);
         ball.Box()->setFont(Arial(12, Bold));
-        ball.Box()->setMaxLength(2);
+        ball.Box()->SetTypingLimit(2);
         PlaceTw(ball.Box(), kBoxLeft[size_t(i)], kBoxTop[size_t(i)], 375, i == 1 ? 375 : 405);
         ball.SetCaption(F7Tlabel[size_t(i)]);
     }

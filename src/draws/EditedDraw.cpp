@@ -9,6 +9,7 @@
 #include "kit/MessageBox.h"
 #include "kit/ScreenHost.h"
 #include "store/Recordset.h"
+#include "store/StoreError.h"
 #include "store/Walks.h"
 
 namespace draws {
@@ -36,7 +37,13 @@ bool ConfirmReplace() {
 bool AskToLeave() { return kit::ShowMessage(kChangesLost, kit::MsgButtons::YesNo) != kit::MsgAnswer::No; }
 
 bool WriteEditedDraw(store::Recordset& table, store::Recordset& list, const QStringList& values) {
-    if (!store::FindListedDraw(table, list)) {
+    bool found = false;
+    try {
+        found = store::FindListedDraw(table, list);
+    } catch (const store::StoreError&) {
+        // The list no longer stands on a draw: another program deleted it from the file meanwhile.
+    }
+    if (!found) {
         kit::ShowMessage(DrawNoLongerStored);
         return false;
     }

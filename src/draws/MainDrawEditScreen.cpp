@@ -75,7 +75,7 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
                                        QStringLiteral("F16number(%1)").arg(i));
         PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 2565, 705, 705);
         ball.Box()->setFont(Arial(15.75, Bold));
-        ball.Box()->setMaxLength(2);
+        ball.Box()->SetTypingLimit(2);
         PlaceTw(ball.Box(), kBoxLeft[size_t(i)], kBoxTop[size_t(i)], 570, 390);
         ball.SetCaption(F16entrylabel[size_t(i == 0 ? 7 : i)]);
         mSelectOnFocus->Watch(ball.Box());

@@ -77,7 +77,7 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
             F17number->Add(i, this, kind, QStringLiteral("F17ball(%1)").arg(i), QStringLiteral("F17number(%1)").arg(i));
         PlaceTw(ball.Disc(), kDiscLeft[size_t(i)], 3045, 705, 705);
         ball.Box()->setFont(Arial(15.75, Bold));
-        ball.Box()->setMaxLength(2);
+        ball.Box()->SetTypingLimit(2);
         PlaceTw(ball.Box(), kBoxLeft[size_t(i)], kBoxTop[size_t(i)], 570, 390);
         ball.Paint({i == 0 ? lottery::ThunderballColour : lottery::ThunderMainBallColour, Qt::white});
         ball.SetCaption(F17entrylabel[size_t(i)]);

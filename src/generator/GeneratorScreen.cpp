@@ -346,8 +346,6 @@ void GeneratorScreen::F26store_Click() {
         raisedLimit = double(mVars.mUserEntryCount + count);
     }
 
-    const qint64 firstKey = store::NewKey(entries);
-
     frmday dayPicker(mm, mHost.Window());
     dayPicker.exec();
 
@@ -355,13 +353,17 @@ void GeneratorScreen::F26store_Click() {
     if (raisedLimit) notStored += mm.CrLf + kLimitNotRaised;
     const qint64 userId = mVars.mUserId;
     const bool stored = kit::WriteStep(notStored).InTransaction(*mm.UserDb).Pending(users).Pending(entries).Run([&] {
+        // The keys of the whole batch, checked before anything is written: the rows take the keys after the
+        // last entry's, one each.
+        qint64 key = store::NewKeys(entries, count);
         if (raisedLimit) {
             users.Edit();  // on the user's row, where the search for the name left the users
             users.SetField(UserCol::EntryLimit, *raisedLimit);
             users.Update();
         }
-        qint64 key = firstKey;
-        for (const std::array<double, 6>& balls : rows) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::array<double, 6>& balls = rows[r];
+            if (r > 0) ++key;
             entries.AddNew();
             entries.SetField(EntryCol::EntryId, key);
             entries.SetField(EntryCol::UserId, userId);
@@ -369,7 +371,6 @@ void GeneratorScreen::F26store_Click() {
             for (int c = 0; c < 6; ++c) entries.SetField(EntryCol::Ball1 + c, balls[size_t(c)]);
             for (int d = 0; d < 7; ++d) entries.SetField(EntryCol::DrawMonday + d, mm.DrawDays[size_t(d)] == 1);
             entries.Update();
-            ++key;
         }
     });
     if (!stored) return;

@@ -1,9 +1,17 @@
 #include "kit/Widgets.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "kit/Colours.h"
 #include "kit/CommandButton.h"
@@ -153,10 +161,88 @@ NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
 }
 
+qsizetype NumberBox::Room() const {
+    if (mTypingLimit <= 0) return std::numeric_limits<qsizetype>::max();
+    return std::max<qsizetype>(0, mTypingLimit - (text().size() - selectedText().size()));
+}
+
+void NumberBox::InsertTyped(const QString& typed) { insert(typed.left(Room())); }
+
+void NumberBox::PasteTyped(bool selection) {
+    const QString pasted =
+        QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (!pasted.isEmpty() || hasSelectedText()) InsertTyped(pasted);
+}
+
 void NumberBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (mTypingLimit > 0 && !isReadOnly()) {
+        if (event->matches(QKeySequence::Paste)) {
+            PasteTyped(false);
+            event->accept();
+            return;
+        }
+        const QString typed = event->text();
+        const bool typing = !typed.isEmpty() && typed.at(0).isPrint() &&
+                            !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (typing && typed.size() > Room()) {
+            InsertTyped(typed);
+            event->accept();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
     if (enter) emit enterPressed();
+}
+
+void NumberBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString typed = event->commitString();
+    const qsizetype room = mTypingLimit > 0 ? Room() + std::max(0, event->replacementLength()) : 0;
+    if (mTypingLimit > 0 && !isReadOnly() && typed.size() > room) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(typed.left(room), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void NumberBox::dropEvent(QDropEvent* event) {
+    // A drop adds its text where it falls; one that does not fit is refused whole.
+    const bool within = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (mTypingLimit > 0 && !within && event->mimeData()->hasText() &&
+        text().size() + event->mimeData()->text().size() > mTypingLimit) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the text selected anywhere on the desktop, where the desktop has such a text.
+    if (mTypingLimit > 0 && event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection() && rect().contains(event->position().toPoint())) {
+        deselect();
+        PasteTyped(true);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (mTypingLimit <= 0) return QLineEdit::contextMenuEvent(event);
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    // The menu's Paste, known by the caption the line edit gives it, pastes within the limit too.
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(QLineEdit::tr("&Paste"))) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { PasteTyped(false); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event) {

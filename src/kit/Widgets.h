@@ -97,6 +97,14 @@ class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberBox(QWidget* parent = nullptr);
+
+    // The most characters the user may type into the box; 0 for no limit. The limit holds for what the user
+    // types, pastes or drops, which replaces the selection and is cut to the room left; never for a text the
+    // program sets, which the box shows whole however long it is. The user may shorten such a text, but
+    // typing never makes it longer.
+    void SetTypingLimit(int characters) { mTypingLimit = characters; }
+    int TypingLimit() const { return mTypingLimit; }
+
 signals:
     void enterPressed();
     void gotFocus();
@@ -104,8 +112,23 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The line edit's own limit cuts the program's text too: a number box has its typing limit instead.
+    using QLineEdit::setMaxLength;
+    // How many characters typing may put in place of the selection.
+    qsizetype Room() const;
+    // Puts typed text in place of the selection, cut to the room left.
+    void InsertTyped(const QString& typed);
+    void PasteTyped(bool selection);
+
+    int mTypingLimit = 0;
 };
 
 }  // namespace kit

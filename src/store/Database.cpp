@@ -4,6 +4,10 @@
 
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -74,6 +78,39 @@ WrongThreadHandler& WrongThreadHandlerInUse() {
     return handler;
 }
 
+// Counts the turns of the user's actions: each input event the program receives, and each waking of the event
+// loop (a modal dialog's too, inside an action), begins one, after which the file may hold what another
+// connection committed meanwhile.
+class TurnWatch : public QObject {
+public:
+    explicit TurnWatch(quint64& turn) : mTurn(turn) {
+        if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+            connect(events, &QAbstractEventDispatcher::awake, this, [this] { ++mTurn; });
+        if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::InputMethod:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu: ++mTurn; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    quint64& mTurn;
+};
+
 }  // namespace
 
 void SetWrongThreadHandler(WrongThreadHandler handler) { WrongThreadHandlerInUse() = std::move(handler); }
@@ -83,7 +120,7 @@ void ReportWrongThread(const QString& path) {
     qFatal("The database %s was used from a thread that did not open it.", NativePath(path).constData());
 }
 
-Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)) {}
+Database::Database(sqlite3* db, QString path) : mDb(db), mPath(std::move(path)), mTurnWatch(new TurnWatch(mTurn)) {}
 
 Database::~Database() { Close(); }
 
@@ -117,7 +154,6 @@ void Database::Close() {
     if (!mDb) return;
     for (Recordset* rs : mRecordsets) rs->Closed();
     mRecordsets.clear();
-    mTouched.clear();
     if (mInTransaction) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     mInTransaction = false;
     sqlite3_close_v2(mDb);
@@ -211,6 +247,17 @@ Database::Mark Database::CurrentMark() const {
     return mark;
 }
 
+qint64 Database::DataVersionThisTurn() {
+    CheckThread();
+    if (!mDb) throw StoreError(QStringLiteral("The database is closed."));
+    if (mVersionTurn != mTurn) {
+        Statement version(mDb, QStringLiteral("PRAGMA data_version"));
+        mVersion = version.Step() ? version.ColumnInt(0) : 0;
+        mVersionTurn = mTurn;
+    }
+    return mVersion;
+}
+
 bool Database::ListMatchesItsTable(const RelationDef& list) {
     CheckThread();
     if (!list.listOf) return false;
@@ -250,7 +297,6 @@ void Transaction::Commit() {
     }
     mDone = true;
     mDb.mInTransaction = false;
-    mDb.mTouched.clear();
 }
 
 void Transaction::Rollback() {
@@ -259,15 +305,9 @@ void Transaction::Rollback() {
     sqlite3_exec(mDb.mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     mDb.mInTransaction = false;
     mDb.Wrote(nullptr, false, 0);
-    const auto touched = mDb.mTouched;
-    mDb.mTouched.clear();
-    for (Recordset* rs : touched) {
-        try {
-            rs->Requery();
-        } catch (const StoreError&) {
-            // The record set keeps what it had; the next read of the file will show the truth.
-        }
-    }
+    // Any record set may hold rows written or read inside the transaction, and a pending row of it: each drops
+    // its pending row and reads the file again before it is next used.
+    for (Recordset* rs : mDb.mRecordsets) rs->MustReread();
 }
 
 }  // namespace store

@@ -10,6 +10,7 @@
 
 #include "store/Schema.h"
 
+class QObject;
 struct sqlite3;
 
 namespace store {
@@ -92,6 +93,14 @@ public:
     };
     Mark CurrentMark() const;
 
+    // The turns of the user's actions: each input event the program receives, and each waking of the event
+    // loop, begins one; a record set checks the file at its first use in a turn (see Recordset). Without an
+    // application there is one turn.
+    quint64 Turn() const { return mTurn; }
+    // The version of the data that other connections change, read at the first call in this turn and then
+    // known until the next turn.
+    qint64 DataVersionThisTurn();
+
     // True when the file's list query and its table are exactly those the program makes, so that the list holds
     // every row of the table with the table's key in column 0.
     bool ListMatchesItsTable(const RelationDef& list);
@@ -106,28 +115,26 @@ private:
     }
 
     void Attach(Recordset* rs) { mRecordsets.insert(rs); }
-    void Detach(Recordset* rs) {
-        mRecordsets.erase(rs);
-        mTouched.erase(rs);
-    }
-    void Touched(Recordset* rs) {
-        if (mInTransaction) mTouched.insert(rs);
-    }
+    void Detach(Recordset* rs) { mRecordsets.erase(rs); }
     void Wrote(const RelationDef* table, bool deleted, qint64 rowid) { mWrites.push_back({table, deleted, rowid}); }
     void CheckRelation(const RelationDef& def);
 
     sqlite3* mDb;
+    quint64 mTurn = 1;
     QString mPath;
     bool mInTransaction = false;
     std::set<Recordset*> mRecordsets;
-    std::set<Recordset*> mTouched;
     std::vector<Write> mWrites;
     std::map<const RelationDef*, bool> mListMatches;
     std::thread::id mOwner = std::this_thread::get_id();  // the thread that opened the connection
+    quint64 mVersionTurn = 0;                             // the turn in which mVersion was read
+    qint64 mVersion = 0;
+    std::unique_ptr<QObject> mTurnWatch;  // counts the turns while the database lives
 };
 
 // Several writes that stand or fall together. Without Commit the writes are rolled back when the transaction
-// ends, and every record set written in it is read again from the file, so memory matches the file.
+// ends, and every record set of the database reads the file again before it is next used, so that none shows
+// a row the rollback undid.
 class Transaction {
 public:
     explicit Transaction(Database& db);

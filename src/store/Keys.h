@@ -7,17 +7,25 @@
 
 namespace store {
 
-// The key of a new row of a keyed table: the key of the last row plus 1, or 1 when the table is empty.
-// Leaves the record set on its last row (or where it was, when it is empty). Throws StoreError when the last
-// key is the largest whole number the program holds, so that there is no next one.
-inline qint64 NewKey(Recordset& rs) {
-    if (rs.IsBOF() && rs.IsEOF()) return 1;
-    rs.MoveLast();
-    const qint64 last = rs.Fields(0).toLongLong();
-    if (last == std::numeric_limits<qint64>::max())
+// The first key of count new rows of a keyed table, which take that key and the count - 1 keys after it: the key
+// of the last row plus 1, or 1 when the table is empty. Leaves the record set on its last row (or where it was,
+// when it is empty). Throws StoreError, before anything is written, when the last of those keys would pass the
+// largest whole number the program holds.
+inline qint64 NewKeys(Recordset& rs, qint64 count) {
+    if (count < 1) count = 1;
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    qint64 last = 0;
+    if (!(rs.IsBOF() && rs.IsEOF())) {
+        rs.MoveLast();
+        last = rs.Fields(0).toLongLong();
+    }
+    if (last > largest - count)
         throw StoreError(QStringLiteral("No record can be added to %1: its last record has the largest key there is.")
                              .arg(rs.Name()));
     return last + 1;
 }
+
+// The key of one new row, as NewKeys gives it.
+inline qint64 NewKey(Recordset& rs) { return NewKeys(rs, 1); }
 
 }  // namespace store

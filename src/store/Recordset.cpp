@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "store/Database.h"
@@ -102,6 +103,23 @@ void BindValue(Statement& st, int index, const QVariant& value) {
 
 QString Quoted(const char* name) { return QStringLiteral("\"%1\"").arg(QString::fromLatin1(name)); }
 
+// One read transaction over what follows, unless the connection is in a transaction already: what is read in
+// it is one state of the file, which no other connection's commit changes halfway.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : mDb(sqlite3_get_autocommit(db) ? db : nullptr) {
+        if (mDb) Execute(mDb, QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction() {
+        if (mDb) sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    sqlite3* mDb;
+};
+
 }  // namespace
 
 QVariant NormalizeValue(ColumnKind kind, const QVariant& value) {
@@ -144,7 +162,8 @@ void Recordset::RequireWritable() const {
 
 void Recordset::RequireCurrent() const {
     RequireOpen();
-    if (mOnDeleted || IsBOF() || IsEOF()) throw StoreError(QStringLiteral("There is no current record."));
+    if (mOnDeleted || mPos < 0 || mPos >= qsizetype(mRows.size()))
+        throw StoreError(QStringLiteral("There is no current record."));
 }
 
 void Recordset::Load() {
@@ -154,26 +173,84 @@ void Recordset::Load() {
     const QString sql = mDef.isView ? QStringLiteral("SELECT 0, %1 FROM %2").arg(cols.join(','), Quoted(mDef.name))
                                     : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
                                           .arg(cols.join(','), Quoted(mDef.name), QString::fromLatin1(mDef.orderBy));
-    Statement st(mDb->Handle(), sql);
     std::vector<Row> rows;
-    rows.reserve(mRows.size());
-    TextCache texts;
-    const int n = int(mDef.columns.size());
-    while (st.Step()) {
-        Row row{st.ColumnInt(0), {}};
-        row.values.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) row.values.push_back(ReadValue(st, i + 1, mDef.columns[size_t(i)].kind, texts));
-        rows.push_back(std::move(row));
+    rows.reserve(mRows.capacity());
+    Database::Mark mark;
+    {
+        // The mark first, in the same reading as the rows: a commit of another connection that lands before
+        // the reading is in both, and one that lands after it shows in the next mark.
+        ReadTransaction reading(mDb->Handle());
+        mark = mDb->CurrentMark();
+        Statement st(mDb->Handle(), sql);
+        TextCache texts;
+        const int n = int(mDef.columns.size());
+        while (st.Step()) {
+            Row row{st.ColumnInt(0), {}};
+            row.values.reserve(size_t(n));
+            for (int i = 0; i < n; ++i) row.values.push_back(ReadValue(st, i + 1, mDef.columns[size_t(i)].kind, texts));
+            rows.push_back(std::move(row));
+        }
     }
     mRows = std::move(rows);
     mPos = 0;
     mOnDeleted = false;
     mEdit = EditMode::None;
-    mLoaded = mDb->CurrentMark();
+    mLoaded = mark;
+    mCheckedTurn = mDb->Turn();
+    mStale = false;
+}
+
+qint64 Recordset::IdentityOf(const Row& row) const { return mDef.isView ? row.values[0].toLongLong() : row.rowid; }
+
+void Recordset::CatchUp() {
+    // A pending row is written or dropped before the rows are read again.
+    if (mEdit != EditMode::None) return;
+    if (!mStale && mDb->DataVersionThisTurn() == mLoaded.dataVersion) {
+        mCheckedTurn = mDb->Turn();
+        return;
+    }
+    ReadAgainKeepingPlace();
+}
+
+void Recordset::ReadAgainKeepingPlace() {
+    std::vector<Row> before;
+    before.swap(mRows);
+    mRows.reserve(before.size());
+    const qsizetype pos = mPos;
+    const bool onDeleted = mOnDeleted;
+    try {
+        Load();
+    } catch (...) {
+        mRows.swap(before);  // kept until a reading succeeds; the next use tries again
+        throw;
+    }
+    if (before.empty()) return;  // on the first row, as a record set newly opened
+    if (pos < 0) {
+        mPos = -1;
+        return;
+    }
+    mOnDeleted = onDeleted;
+    if (pos >= qsizetype(before.size())) {
+        mPos = qsizetype(mRows.size());
+        return;
+    }
+    std::unordered_map<qint64, qsizetype> now;
+    now.reserve(mRows.size());
+    for (qsizetype i = 0; i < qsizetype(mRows.size()); ++i) now.emplace(IdentityOf(mRows[size_t(i)]), i);
+    // The row it stood on; when that is gone, the first row after it that is still there, as after a Delete.
+    for (qsizetype i = pos; i < qsizetype(before.size()); ++i) {
+        const auto found = now.find(IdentityOf(before[size_t(i)]));
+        if (found == now.end()) continue;
+        mPos = found->second;
+        mOnDeleted = onDeleted || i != pos;
+        return;
+    }
+    mPos = qsizetype(mRows.size());
+    mOnDeleted = true;
 }
 
 bool Recordset::CatchUpWithDeletes() {
-    if (!mDef.listOf || !mDb->ListMatchesItsTable(mDef)) return false;
+    if (mStale || !mDef.listOf || !mDb->ListMatchesItsTable(mDef)) return false;
     const Database::Mark now = mDb->CurrentMark();
     // Another connection changed the file, or a row changed that no write of the record sets accounts for
     // (a trigger, say): the list reads itself again.
@@ -193,14 +270,23 @@ bool Recordset::CatchUpWithDeletes() {
     mOnDeleted = false;
     mEdit = EditMode::None;
     mLoaded = now;
+    mCheckedTurn = mDb->Turn();
     return true;
 }
 
-bool Recordset::IsBOF() const { return mRows.empty() || mPos < 0; }
-bool Recordset::IsEOF() const { return mRows.empty() || mPos >= qsizetype(mRows.size()); }
+bool Recordset::IsBOF() const {
+    Fresh();
+    return mRows.empty() || mPos < 0;
+}
+
+bool Recordset::IsEOF() const {
+    Fresh();
+    return mRows.empty() || mPos >= qsizetype(mRows.size());
+}
 
 void Recordset::MoveFirst() {
     RequireOpen();
+    Fresh();
     if (mRows.empty()) throw StoreError(QStringLiteral("There is no current record."));
     mPos = 0;
     mOnDeleted = false;
@@ -208,6 +294,7 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
     RequireOpen();
+    Fresh();
     if (mRows.empty()) throw StoreError(QStringLiteral("There is no current record."));
     mPos = qsizetype(mRows.size()) - 1;
     mOnDeleted = false;
@@ -215,6 +302,7 @@ void Recordset::MoveLast() {
 
 void Recordset::MoveNext() {
     RequireOpen();
+    Fresh();
     if (mOnDeleted) {
         mOnDeleted = false;  // the row after the deleted one already stands at mPos
         return;
@@ -224,12 +312,14 @@ void Recordset::MoveNext() {
 
 void Recordset::MovePrevious() {
     RequireOpen();
+    Fresh();
     mOnDeleted = false;
     if (mPos >= 0) --mPos;
 }
 
 void Recordset::Move(int rows) {
     RequireOpen();
+    Fresh();
     if (mOnDeleted && rows > 0) --rows;
     mOnDeleted = false;
     mPos = std::clamp<qsizetype>(mPos + rows, -1, qsizetype(mRows.size()));
@@ -243,6 +333,7 @@ int Recordset::ColumnIndex(const QString& name) const {
 
 const QVariant& Recordset::Fields(int position) const {
     RequireOpen();
+    Fresh();
     if (position < 0 || position >= int(mDef.columns.size()))
         throw StoreError(QStringLiteral("%1 has no column %2.").arg(mName).arg(position));
     if (mEdit != EditMode::None) return mBuffer[size_t(position)];
@@ -263,6 +354,7 @@ void Recordset::SetField(int position, const QVariant& value) {
 
 void Recordset::AddNew() {
     RequireWritable();
+    Fresh();
     mBuffer.assign(mDef.columns.size(), QVariant());
     mDirty.assign(mDef.columns.size(), false);
     mEdit = EditMode::Adding;
@@ -270,6 +362,7 @@ void Recordset::AddNew() {
 
 void Recordset::Edit() {
     RequireWritable();
+    Fresh();
     RequireCurrent();
     mBuffer = mRows[size_t(mPos)].values;
     mDirty.assign(mDef.columns.size(), false);
@@ -313,7 +406,6 @@ void Recordset::InsertUpdated() {
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(mDef.name), names.join(','), marks.join(',')));
     for (size_t k = 0; k < written.size(); ++k) BindValue(st, int(k + 1), mBuffer[size_t(written[k])]);
     st.Step();
-    mDb->Touched(this);
     mDb->Wrote(&mDef, false, sqlite3_last_insert_rowid(mDb->Handle()));
 
     Row row{sqlite3_last_insert_rowid(mDb->Handle()), mBuffer};
@@ -350,19 +442,18 @@ void Recordset::WriteEdited() {
     mDb->Wrote(&mDef, false, row.rowid);
     if (sqlite3_changes(mDb->Handle()) != 1)
         throw StoreError(QStringLiteral("The record to change is no longer in %1.").arg(mName));
-    mDb->Touched(this);
     row.values = mBuffer;
 }
 
 void Recordset::Delete() {
     RequireWritable();
+    Fresh();
     RequireCurrent();
     CancelUpdate();
     Statement st(mDb->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quoted(mDef.name)));
     const qint64 rowid = mRows[size_t(mPos)].rowid;
     st.BindInt(1, rowid);
     st.Step();
-    mDb->Touched(this);
     const bool deleted = sqlite3_changes(mDb->Handle()) == 1;
     mDb->Wrote(&mDef, deleted, rowid);
     // A row the file did not delete (it is no longer there, or a trigger kept it) was not deleted: the caller

@@ -10,11 +10,30 @@
 namespace store {
 
 // The rows of one table or stored query, held in memory in reading order, with a current position and the
-// BOF and EOF flags. Moving and reading never touch the file. AddNew/Edit ... Update and Delete write through
-// to the file at once with bound values; the rows in memory change only after the write succeeded, and a
-// failed write throws StoreError and drops the pending row.
+// BOF and EOF flags. AddNew/Edit ... Update and Delete write through to the file at once with bound values; the
+// rows in memory change only after the write succeeded, and a failed write throws StoreError and drops the
+// pending row.
+//
+// The rows are read again whenever the file may hold others: at its first use in a turn of the event loop
+// (one user action) after another connection committed to the file, and at its next use after a rollback of
+// its database. The record set then stays on the row it stood on; when that row is gone it stands as after a
+// Delete (no current row, MoveNext reaches the row after it). Otherwise moving and reading never touch the
+// file, and a record set is never read again between AddNew or Edit and Update.
 class Recordset {
 public:
+    // Drops the pending row of a record set (AddNew or Edit without its Update) when it goes out of scope,
+    // however the scope ends, so that no exception leaves the record set reading a half-made row.
+    class PendingGuard {
+    public:
+        explicit PendingGuard(Recordset& rs) : mRs(rs) {}
+        ~PendingGuard() { mRs.CancelUpdate(); }
+        PendingGuard(const PendingGuard&) = delete;
+        PendingGuard& operator=(const PendingGuard&) = delete;
+
+    private:
+        Recordset& mRs;
+    };
+
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -24,7 +43,10 @@ public:
 
     bool IsBOF() const;
     bool IsEOF() const;
-    int RecordCount() const { return int(mRows.size()); }
+    int RecordCount() const {
+        Fresh();
+        return int(mRows.size());
+    }
     int ColumnCount() const { return int(mDef.columns.size()); }
 
     // MoveFirst and MoveLast need at least one row. MoveNext past the last row gives EOF, MovePrevious before
@@ -55,9 +77,22 @@ public:
 
 private:
     friend class Database;
+    friend class Transaction;
     Recordset(Database* db, const RelationDef& def);
     void Load();
     bool CatchUpWithDeletes();
+    // Reads the file again before a use when it may hold other rows than those held; see the class.
+    void Fresh() const {
+        if (mDb && mCheckedTurn != mDb->Turn()) const_cast<Recordset*>(this)->CatchUp();
+    }
+    void CatchUp();
+    void ReadAgainKeepingPlace();
+    // After a rollback: the pending row is dropped and the file read again before the next use.
+    void MustReread() {
+        CancelUpdate();
+        mStale = true;
+        mCheckedTurn = 0;  // no turn: the next use reads
+    }
     void Closed() {
         mDb = nullptr;
         mRows.clear();
@@ -76,9 +111,12 @@ private:
         qint64 rowid;
         std::vector<QVariant> values;
     };
+    // What finds a row again after a new reading: the row of a table by its rowid, a row of a query by its key.
+    qint64 IdentityOf(const Row& row) const;
     enum class EditMode { None, Adding, Editing };
 
     Database* mDb;
+    quint64 mCheckedTurn = 0;  // the turn in which the rows were last known to be the file's (0: none)
     const RelationDef& mDef;
     QString mName;
     std::vector<Row> mRows;
@@ -88,6 +126,7 @@ private:
     std::vector<QVariant> mBuffer;
     std::vector<bool> mDirty;
     Database::Mark mLoaded;  // where the file stood when the rows were read
+    bool mStale = false;     // a rollback undid what the rows may hold
 };
 
 // A value as the store holds it in memory and writes it, for a column of that kind.

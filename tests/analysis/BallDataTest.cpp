@@ -9,6 +9,7 @@
 
 #include "analysis/AnalysisTestSupport.h"
 #include "kit/Twips.h"
+#include "kit/Widgets.h"
 #include "store/Recordset.h"
 #include "store/Schema.h"
 
@@ -71,7 +72,8 @@ TEST(BallDataTest, OpeningShowsBallOneWithAnEmptyBoxHoldingTheFocusOverTheMenu) 
         EXPECT_EQ(s.Box(), QApplication::focusWidget());
         EXPECT_EQ("01", s.Number().toStdString());
         EXPECT_EQ("Ball Number", s.Box()->accessibleName().toStdString());
-        EXPECT_EQ(3, s.Box()->maxLength());
+        ASSERT_TRUE(qobject_cast<kit::NumberBox*>(s.Box()));
+        EXPECT_EQ(3, qobject_cast<kit::NumberBox*>(s.Box())->TypingLimit());
     }
 }
 

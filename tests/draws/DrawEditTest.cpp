@@ -166,6 +166,54 @@ TEST(DrawEditTest, ANullBallOpensEmptyInTheMainEditorsEmptyLook) {
     EXPECT_EQ("", e.List("F16machine")->placeholderText().toStdString());
 }
 
+// Every row of a record set, column by column as text, as the file's own query gives it.
+std::vector<QStringList> HeldRows(store::Recordset& rs) {
+    std::vector<QStringList> rows;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList row;
+        for (int c = 0; c < (rs.Name() == "ukmain" || rs.Name() == "ukmainlist" ? 12 : 9); ++c)
+            row << rs.Fields(c).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A box takes at most two typed characters, but shows a longer stored value whole; so a save without a change
+// writes back what was stored, or refuses a value out of range.
+TEST(DrawEditTest, AStoredValueLongerThanTheTypingLimitIsShownWholeAndSavedUnchanged) {
+    struct Case {
+        const char* what;
+        bool main;
+        QStringList stored;  // the balls, then the bonus, machine and set, or the thunderball
+        bool saved;
+    };
+    const Case cases[] = {
+        {"main", true, {"7.5", "12", "23", "31", "42", "49", "10.5", "MERLIN", "6"}, true},
+        {"Thunderball", false, {"1.5", "12", "20", "33", "34", "7.5"}, true},
+        {"a bonus out of range", true, {"7.5", "12", "23", "31", "42", "49", "100", "ARTHUR", "1"}, false},
+        {"a ball out of range", false, {"1", "2", "3", "4", "100", "5"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StoredDraw draw{1, {2015, 10, 7}, c.stored};
+        Editor e(c.main, c.main ? InsertMainDraws({draw}) : InsertThunderballDraws({draw}));
+        ScriptedMessages messages;
+        e.Open(1);
+        EXPECT_EQ(c.stored.mid(0, e.balls + 1), e.Texts());
+        const auto before = e.d.Rows(e.Table());
+        if (c.saved)
+            messages.Expect(kReplace, MsgAnswer::Yes).Expect(c.main ? kMainStored : kThunderballStored);
+        else
+            messages.Expect(kCheckFailed);
+        ClickOn(e.Button("save"));
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(before, e.d.Rows(e.Table())) << "the file holds the draw as it was stored";
+        store::ModMain& mm = e.d.Mm();
+        EXPECT_EQ(e.d.Rows(e.List()), HeldRows(c.main ? *mm.UkMainListRs : *mm.UkThunderListRs));
+        EXPECT_EQ(e.d.Rows(e.Table()), HeldRows(c.main ? *mm.UkMainRs : *mm.UkThunderRs));
+    }
+}
+
 TEST(DrawEditTest, LeavingAMainBoxColoursItOrRefusesItInNavy) {
     struct Case {
         int box;
@@ -541,22 +589,29 @@ TEST(DrawEditTest, ARealHistoryDrawKeepsItsOwnMachineAndSetUnlessTheUserPicksAno
 }
 
 TEST(DrawEditTest, ASaveOfADrawNoLongerInItsTableSaysSoAndWritesNothing) {
-    Editor e(true);
-    e.Open(1);
-    // The table no longer holds the draw the list shows (key 2).
-    store::Recordset& table = *e.d.Mm().UkMainRs;
-    ASSERT_TRUE(store::FindDrawByIdFromLast(table, 2));
-    table.Delete();
-    const auto rows = e.d.Rows("ukmain");
-    e.TypeAll({"42", "7", "19", "3", "33", "25", "11"});
-    {
-        ScriptedMessages answers;
-        answers.Expect(kReplace, MsgAnswer::Yes)
-            .Expect("This draw is no longer in the draw records, so the changes have NOT been stored.");
-        ClickOn(e.Button("save"));
+    for (const bool otherProgram : {false, true}) {
+        SCOPED_TRACE(otherProgram ? "deleted by another program" : "deleted through the table");
+        Editor e(true);
+        e.Open(1);
+        // The table no longer holds the draw the list shows (key 2).
+        if (otherProgram) {
+            Exec(e.d.DrawPath(), "DELETE FROM ukmain WHERE DrawId = 2");
+        } else {
+            store::Recordset& table = *e.d.Mm().UkMainRs;
+            ASSERT_TRUE(store::FindDrawByIdFromLast(table, 2));
+            table.Delete();
+        }
+        const auto rows = e.d.Rows("ukmain");
+        e.TypeAll({"42", "7", "19", "3", "33", "25", "11"});
+        {
+            ScriptedMessages answers;
+            answers.Expect(kReplace, MsgAnswer::Yes)
+                .Expect("This draw is no longer in the draw records, so the changes have NOT been stored.");
+            ClickOn(e.Button("save"));
+        }
+        EXPECT_EQ(rows, e.d.Rows("ukmain"));
+        EXPECT_TRUE(e.Shown());
     }
-    EXPECT_EQ(rows, e.d.Rows("ukmain"));
-    EXPECT_TRUE(e.Shown());
 }
 
 TEST(DrawEditTest, ASaveTheDatabaseRefusesIsSaidAndLeavesTheDrawAndTheEditorAsTheyWere) {
@@ -571,14 +626,16 @@ TEST(DrawEditTest, ASaveTheDatabaseRefusesIsSaidAndLeavesTheDrawAndTheEditorAsTh
         {"a refusing file", false,
          draws + "CREATE TRIGGER keep BEFORE UPDATE ON ukthunder BEGIN SELECT RAISE(ABORT, 'kept as it is'); END;",
          "kept as it is"},
-        {"a row gone from the file", true, draws, "The record to change is no longer in ukmain."},
+        // The file takes the change of no row, as when the row went between the search and the write.
+        {"a row the file no longer changes", true,
+         draws + "CREATE TRIGGER vanish BEFORE UPDATE ON ukmain BEGIN SELECT RAISE(IGNORE); END;",
+         "The record to change is no longer in ukmain."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Editor e(c.main, c.prepare);
         e.Open(1);
         if (!c.main) e.TypeAll({"30", "2", "17", "9", "21", "5"});
-        if (c.main) Exec(e.d.DrawPath(), "DELETE FROM ukmain WHERE DrawId = 2");
         const auto rows = e.d.Rows(e.Table());
         {
             ScriptedMessages answers;

@@ -571,6 +571,19 @@ TEST(DrawListTest, InATableWhoseDrawIdIsNoKeyAnEditChangesExactlyTheRowEdited) {
     }
 }
 
+// Another program (the sqlite3 shell, say) changes the draws while the list is open: the list shows the file's
+// draws when it is next shown.
+TEST(DrawListTest, DrawsAnotherProgramChangedShowWhenTheListIsNextShown) {
+    DrawList l;
+    StoredDraw added{6, {2015, 10, 14}, {"2", "4", "6", "8", "10", "12", "14", "ARTHUR", "4"}};
+    Exec(l.d.DrawPath(), InsertMainDraws({added}) + "; DELETE FROM ukmain WHERE DrawId = 2");
+    l.d.OpenList();
+    std::vector<StoredDraw> now = MainDraws();
+    now.push_back(added);
+    EXPECT_EQ(Listed(now, {6, 5, 4, 3, 1}, 9), DrawRecords::GridRows(l.d.MainGrid()));
+    EXPECT_EQ((std::vector<qint64>{6, 5, 4, 3, 1}), Keys(l.d.Rows("ukmainlist")));
+}
+
 TEST(DrawListTest, TabRunsThroughTheGridsAndTheirButtonsInTheScreensOrder) {
     DrawList l;
     ScriptedMessages none;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GeneratorTestSupport.h"
+#include "store/Recordset.h"
 
 using namespace generator_testing;
 
@@ -156,6 +159,58 @@ TEST_F(StoreEntries, KeysFollowTheLastEntryOfTheTable) {
             row << "1";
             EXPECT_EQ(row, stored[r]);
         }
+    }
+}
+
+// Near the largest key there is: a batch whose last key would pass it stores nothing and says why; a batch that
+// ends exactly on it is stored.
+TEST_F(StoreEntries, ABatchWhoseKeysWouldPassTheLargestKeyStoresNothing) {
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    struct Case {
+        qint64 lastKey;
+        bool stored;
+    };
+    for (const Case c : {Case{largest - 7, false}, Case{largest - 11, false}, Case{largest - 12, true}}) {
+        SCOPED_TRACE(c.lastKey);
+        GeneratorProgram q;
+        q.AddUser(1, "Ann", 200);
+        Exec(q.UserDb(), QStringLiteral("INSERT INTO entries VALUES (%1, 1, 1, 1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0, 0)")
+                             .arg(c.lastKey));
+        ScriptedMessages m;
+        ASSERT_NO_FATAL_FAILURE(q.Start());
+        q.OpenGenerator();
+        q.PickUserAndType("Ann", "Key Numbers");
+        PickFromList(q.List(2), "2 Key Numbers (12 entries)");
+        q.ChooseNumbers({7, 30});
+        q.Go(m, kKeyNumberLines);
+        const QByteArray fileBefore = FileBytes(q.UserDb());
+        if (c.stored)
+            m.Expect(kStored);
+        else
+            m.Expect("These entries could not be stored, so none of them has been added.\r\n"
+                     "No record can be added to entries: its last record has the largest key there is.");
+        OnNextModal([](QWidget* picker) {
+            ClickOn(Find<QCheckBox>(picker, "check1(0)"));
+            ClickOn(Find<QPushButton>(picker, "store"));
+        });
+        ClickOn(q.Button("F26store"));
+        Settle(&q.Main());
+        EXPECT_TRUE(m.AllShown());
+        const auto keys = q.Rows("SELECT EntryId FROM entries ORDER BY EntryId");
+        if (c.stored) {
+            ASSERT_EQ(13u, keys.size());
+            EXPECT_EQ(QString::number(largest), keys.back()[0]);
+        } else {
+            EXPECT_EQ(kit::MsgIcon::Critical, m.Shown().back().icon);
+            EXPECT_EQ(fileBefore, FileBytes(q.UserDb()));
+            EXPECT_TRUE(q.Grid()->isVisible()) << "the screen stays as it was";
+        }
+        // The record set holds what the file holds.
+        store::Recordset& entries = *q.Mm().EntriesRs;
+        std::vector<QStringList> held;
+        for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
+            held.push_back({QString::number(entries.Fields(0).toLongLong())});
+        EXPECT_EQ(keys, held);
     }
 }
 

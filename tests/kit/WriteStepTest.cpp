@@ -2,6 +2,9 @@
 // a write that stood.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "kit/WriteStep.h"
 #include "store/Database.h"
 #include "store/Keys.h"
@@ -59,6 +62,54 @@ TEST_F(WriteStepTest, ARefusedWriteDropsThePendingRowAndSaysWhatWasNotStoredAndW
     Exec(path, "DROP TRIGGER refuse");
     EXPECT_TRUE(kit::WriteStep("not stored").Pending(*users).Run([&] { AddUser(2, "Bob"); }));
     EXPECT_EQ(2, int(Query(path, "SELECT * FROM users").size()));
+}
+
+// An exception of any kind between AddNew or Edit and Update: the pending row is dropped, the step is refused
+// in its one shape, and every row reads back as the file holds it.
+TEST_F(WriteStepTest, AnyExceptionInTheWritesDropsThePendingRowAndIsRefused) {
+    AddUser(2, "Bob");
+    struct Case {
+        const char* what;
+        bool inTransaction;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a new row", false, [&] { users->AddNew(); }},
+        {"a new row in a transaction", true, [&] { users->AddNew(); }},
+        {"an edit", false,
+         [&] {
+             users->MoveFirst();
+             users->Edit();
+         }},
+        {"an edit in a transaction", true,
+         [&] {
+             users->MoveLast();
+             users->Edit();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMessages messages;
+        kit::WriteStep step("The user has not been stored.");
+        if (c.inTransaction) step.InTransaction(*db);
+        step.Pending(*users);
+        bool stored = true;
+        EXPECT_NO_THROW(stored = step.Run([&] {
+            c.start();
+            users->SetField(UserCol::UserId, 9);
+            users->SetField(UserCol::UserName, "Probe");
+            throw std::logic_error("not a store error");
+        }));
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(QStringList{"The user has not been stored.\r\nThe program met an error it did not expect."},
+                  messages.Texts());
+        EXPECT_EQ(std::vector<kit::MsgIcon>{kit::MsgIcon::Critical}, messages.Icons());
+        std::vector<QStringList> held;
+        for (users->MoveFirst(); !users->IsEOF(); users->MoveNext())
+            held.push_back({users->Fields(UserCol::UserId).toString(), users->Fields(UserCol::UserName).toString()});
+        EXPECT_EQ(Query(path, "SELECT UserId, UserName FROM users ORDER BY UserId"), held);
+        EXPECT_EQ((std::vector<QStringList>{{"1", "Ann"}, {"2", "Bob"}}), held);
+    }
 }
 
 TEST_F(WriteStepTest, TheWritesOfOneTransactionAllStandOrNoneDoes) {

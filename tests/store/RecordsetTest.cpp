@@ -255,6 +255,30 @@ TEST_F(RecordsetTest, AfterTheLargestKeyThereIsNoNewKey) {
     EXPECT_EQ(2, rs->RecordCount());
 }
 
+TEST_F(RecordsetTest, TheKeysOfABatchAllFitUpToTheLargestKeyOrThereAreNone) {
+    auto db = OpenUsers();
+    auto rs = db->OpenRecordset("users");
+    EXPECT_EQ(1, NewKeys(*rs, 5)) << "an empty table";
+    rs.reset();
+    db.reset();
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    Exec(userPath, "INSERT INTO users VALUES (9223372036854775804, 'Near the end', 1)");
+    db = OpenUsers();
+    rs = db->OpenRecordset("users");
+    EXPECT_EQ(largest - 2, NewKeys(*rs, 3)) << "the last of the three is the largest key";
+    for (const qint64 count : {qint64(4), qint64(10), largest}) {
+        SCOPED_TRACE(count);
+        try {
+            NewKeys(*rs, count);
+            FAIL() << "keys after the largest one";
+        } catch (const StoreError& e) {
+            EXPECT_EQ("No record can be added to users: its last record has the largest key there is.", e.Message());
+        }
+    }
+    EXPECT_EQ(1, rs->RecordCount());
+    EXPECT_EQ((std::vector<QStringList>{{"9223372036854775804"}}), Query(userPath, "SELECT UserId FROM users"));
+}
+
 TEST_F(RecordsetTest, AWriteTheDatabaseRefusesLeavesMemoryAndFileAsTheyWere) {
     AddUsers(2);
     Exec(userPath, "CREATE TRIGGER no_add BEFORE INSERT ON users BEGIN SELECT RAISE(ABORT, 'refused'); END;"
