@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ChildOutput.h"
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
 #include "store/Keys.h"
@@ -27,14 +28,7 @@
 
 namespace {
 
-void Say(const QByteArray& line) {
-    const QByteArray text = line + '\n';
-    for (qsizetype done = 0; done < text.size();) {
-        const ssize_t put = ::write(1, text.constData() + done, size_t(text.size() - done));
-        if (put <= 0) std::_Exit(4);
-        done += put;
-    }
-}
+using child_output::Say;
 
 // Stores one main draw and reports it once it is committed.
 qint64 AddDraw(store::Recordset& rs) {

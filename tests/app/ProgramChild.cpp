@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "ChildOutput.h"
 #include "app/KadrimoApplication.h"
 #include "app/Startup.h"
 #include "app/frmmain.h"
@@ -25,14 +26,7 @@
 
 namespace {
 
-void Say(const QByteArray& line) {
-    const QByteArray text = line + '\n';
-    for (qsizetype done = 0; done < text.size();) {
-        const ssize_t put = ::write(1, text.constData() + done, size_t(text.size() - done));
-        if (put <= 0) std::_Exit(4);
-        done += put;
-    }
-}
+using child_output::Say;
 
 kit::MsgAnswer WriteMessage(const kit::MessageRequest& r) {
     Say("message " + QByteArray::number(int(r.icon)) + ' ' + QByteArray::number(int(r.buttons)) + ' ' +
