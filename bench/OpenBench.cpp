@@ -33,7 +33,7 @@ void BM_OpenAndWalkAllRecordSets(benchmark::State& state) {
         for (store::Recordset* rs :
              {mm.UkMainRs.get(), mm.UkThunderRs.get(), mm.UkMainListRs.get(), mm.UkThunderListRs.get(),
               mm.LinksRs.get(), mm.UsersRs.get(), mm.EntriesRs.get()}) {
-            if (rs->IsBOF() && rs->IsEOF()) continue;
+            if (rs->IsEmpty()) continue;
             for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
                 benchmark::DoNotOptimize(rs->Fields(1));
                 ++rows;

@@ -23,7 +23,7 @@ void Remember(LastDrawn& last, int index, const QString& day, const QVariant& da
 template <typename Row>
 BallHistory Walk(store::Recordset& list, int n, int mainBalls, double (Row::*extraValue)() const) {
     BallHistory h;
-    if (list.IsBOF() && list.IsEOF()) return h;
+    if (list.IsEmpty()) return h;
     int index = 0;
     for (list.MoveFirst(); !list.IsEOF(); list.MoveNext(), ++index) {
         const Row row = Row::Current(list);

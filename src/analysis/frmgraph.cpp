@@ -105,7 +105,7 @@ void frmgraph::DrawChart(int chartId) {
     SetBars(chart->bars);
 
     store::Recordset& draws = *(mm.*chart->draws);
-    if (draws.IsBOF() && draws.IsEOF()) {
+    if (draws.IsEmpty()) {
         kit::ShowMessage(NoDrawsInDatabase);
         mm.NoDrawsToChart = qint16(true);
         back_Click();

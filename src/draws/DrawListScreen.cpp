@@ -47,8 +47,6 @@ const std::array<QString, kColumns> kThunderballHeaders{
     QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),      QStringLiteral("Ball 4"),
     QStringLiteral("Ball 5"), QStringLiteral("Thunderball"), QString()};
 
-bool Empty(const store::Recordset& rs) { return rs.IsBOF() && rs.IsEOF(); }
-
 kit::Grid* MakeGrid(QWidget* parent, const QString& name, const QString& caption, int top) {
     auto* grid = new kit::Grid(kColumns, parent);
     grid->setObjectName(name);
@@ -151,7 +149,7 @@ void DrawListScreen::LayOut(const Half& half) {
 
 void DrawListScreen::Fill(const Half& half, bool header) {
     kit::Grid& grid = *half.grid;
-    if (Empty(*half.list)) {
+    if (half.list->IsEmpty()) {
         grid.SetRows(1);
     } else {
         grid.hide();

@@ -30,7 +30,7 @@ constexpr std::array<int, 6> kThunderNumberLeft{5295, 825, 1650, 2490, 3315, 415
 // An empty list: the cover is brought to the front over its block, with the notice in front of it, and false.
 // Otherwise the cover goes to the back, the notice is hidden and the list stands on its first row.
 bool Uncover(store::Recordset& list, kit::Shape* cover, QLabel* notice) {
-    if (list.IsBOF() && list.IsEOF()) {
+    if (list.IsEmpty()) {
         cover->raise();
         notice->show();
         notice->raise();

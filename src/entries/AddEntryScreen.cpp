@@ -178,7 +178,7 @@ void AddEntryScreen::SetupAddEntryScreen() {
     F18user->clear();
 
     store::Recordset& users = *mHost.Mm().UsersRs;
-    if (users.IsBOF() && users.IsEOF()) {
+    if (users.IsEmpty()) {
         mHost.Suboption1_Click();
         ShowMessage(kit::NoUserProfile);
         return;

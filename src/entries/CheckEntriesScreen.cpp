@@ -190,7 +190,7 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
 
 void CheckEntriesScreen::SetupCheckEntriesScreen() {
     store::ModMain& mm = mHost.Mm();
-    if (mm.UsersRs->IsBOF() && mm.UsersRs->IsEOF()) {
+    if (mm.UsersRs->IsEmpty()) {
         mHost.Suboption1_Click();
         kit::ShowMessage(kNoUserLine1 + mm.CrLf + kNoUserLine2);
         return;
@@ -209,7 +209,7 @@ void CheckEntriesScreen::FillCheckUserList() {
     store::Recordset& users = *mHost.Mm().UsersRs;
     F12user->clear();
     F12user->addItem(kAllUsers);
-    if (!(users.IsBOF() && users.IsEOF()))
+    if (!users.IsEmpty())
         for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
             F12user->addItem(users.Fields(store::UserCol::UserName).toString());
     F12user->setCurrentIndex(0);
@@ -250,7 +250,7 @@ void CheckEntriesScreen::F12check_Click() {
     F12text->SetSelBold(false);
     F12text->SetSelStart(F12text->TextLength());
 
-    if (mm.EntriesRs->IsBOF() && mm.EntriesRs->IsEOF()) {
+    if (mm.EntriesRs->IsEmpty()) {
         Append(kNoEntriesStored);
         return;
     }
@@ -271,7 +271,7 @@ void CheckEntriesScreen::ReadEntries() {
 
 void CheckEntriesScreen::CheckAllUsers() {
     store::Recordset& users = *mHost.Mm().UsersRs;
-    if (users.IsBOF() && users.IsEOF()) return;
+    if (users.IsEmpty()) return;
     for (users.MoveFirst(); !users.IsEOF(); users.MoveNext())
         ReportUserEntries(store::KeyValue(users.Fields(store::UserCol::UserId)));
 }
@@ -296,8 +296,8 @@ void CheckEntriesScreen::FindCheckDraw(const QString& kind) {
     const bool isMain = kind == QLatin1String("m");
     store::Recordset& table = isMain ? *mm.UkMainRs : *mm.UkThunderRs;
     store::Recordset& list = isMain ? *mm.UkMainListRs : *mm.UkThunderListRs;
-    if (table.IsBOF() && table.IsEOF()) return;
-    if (list.IsBOF() && list.IsEOF()) return;
+    if (table.IsEmpty()) return;
+    if (list.IsEmpty()) return;
     list.MoveFirst();
     if (F12datelatest->isChecked()) {
         mVars.mCheckDrawDate = list.Fields(store::MainCol::Date).toDate();

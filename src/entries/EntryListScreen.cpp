@@ -145,7 +145,7 @@ void EntryListScreen::SetupEntryListScreen() {
     F13user->clear();
     store::ModMain& mm = mHost.Mm();
     store::Recordset& users = *mm.UsersRs;
-    if (users.IsBOF() && users.IsEOF()) {
+    if (users.IsEmpty()) {
         mHost.Suboption1_Click();
         ShowMessage(kNoUserProfile);
         return;
@@ -184,7 +184,7 @@ void EntryListScreen::FillEntryGrid() {
     F13grid->hide();
     F13noentries->hide();
     store::Recordset& entries = *mHost.Mm().EntriesRs;
-    if (entries.IsBOF() && entries.IsEOF()) {
+    if (entries.IsEmpty()) {
         F13noentries->show();
         return;
     }
@@ -268,7 +268,7 @@ void EntryListScreen::DeleteListedEntries(int first, const QStringList& keys) {
     // Where in the table the entries of the rows stand, found by the rule of the fill and checked against the
     // keys the rows show, compared as the fill wrote them: exactly, never through a number that rounds them.
     std::vector<int> at;
-    if (!(entries.IsBOF() && entries.IsEOF())) {
+    if (!entries.IsEmpty()) {
         int listed = 0, position = 0;
         for (entries.MoveFirst(); !entries.IsEOF() && at.size() < size_t(keys.size()); entries.MoveNext(), ++position) {
             if (store::KeyValue(entries.Fields(EntryCol::UserId)) != mVars.mUserId ||

@@ -188,7 +188,7 @@ void UserDetailsScreen::SetupUserDetailsScreen() {
     F11storenu->hide();
 
     store::Recordset& users = *mHost.Mm().UsersRs;
-    if (!(users.IsBOF() && users.IsEOF())) users.MoveFirst();
+    if (!users.IsEmpty()) users.MoveFirst();
     {
         const QSignalBlocker quiet(F11list);  // clearing and filling the list is no pick
         F11list->clear();

@@ -172,7 +172,7 @@ void GeneratorScreen::SetupGeneratorScreen() {
     F26combo[0]->clear();
 
     store::Recordset& users = *mHost.Mm().UsersRs;
-    if (users.IsBOF() && users.IsEOF()) {
+    if (users.IsEmpty()) {
         mHost.Button3_Click();
         mHost.Suboption1_Click();
         ShowMessage(kit::NoUserProfile);

@@ -15,7 +15,7 @@ inline qint64 NewKeys(Recordset& rs, qint64 count) {
     if (count < 1) count = 1;
     const qint64 largest = std::numeric_limits<qint64>::max();
     qint64 last = 0;
-    if (!(rs.IsBOF() && rs.IsEOF())) {
+    if (!rs.IsEmpty()) {
         rs.MoveLast();
         last = rs.Fields(0).toLongLong();
     }

@@ -40,6 +40,8 @@ public:
 
     const QString& Name() const { return mName; }
     bool IsOpen() const { return mDb != nullptr; }
+    // No rows at all: BOF and EOF at once.
+    bool IsEmpty() const { return IsBOF() && IsEOF(); }
 
     bool IsBOF() const;
     bool IsEOF() const;

@@ -7,12 +7,10 @@
 namespace store {
 namespace {
 
-bool Empty(const Recordset& rs) { return rs.IsBOF() && rs.IsEOF(); }
-
 // From the first row to the first row that matches, which stays current.
 template <typename Match>
 bool WalkTo(Recordset& rs, Match match) {
-    if (Empty(rs)) return false;
+    if (rs.IsEmpty()) return false;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
         if (match()) return true;
     return false;
@@ -74,7 +72,7 @@ int CountEntriesOf(Recordset& entries, qint64 userId) {
 }
 
 void DeleteEntriesOf(Recordset& entries, qint64 userId) {
-    if (Empty(entries)) return;
+    if (entries.IsEmpty()) return;
     entries.MoveFirst();
     while (!entries.IsEOF()) {
         if (KeyOf(entries, EntryCol::UserId) == userId) entries.Delete();
@@ -100,21 +98,21 @@ bool FindDrawOfDate(Recordset& draws, const QDate& date) {
 }
 
 bool FindDrawOfDateFromLast(Recordset& draws, const QDate& date) {
-    if (Empty(draws)) return false;
+    if (draws.IsEmpty()) return false;
     for (draws.MoveLast(); !draws.IsBOF(); draws.MovePrevious())
         if (DrawDateIs(draws, date)) return true;
     return false;
 }
 
 bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId) {
-    if (Empty(draws)) return false;
+    if (draws.IsEmpty()) return false;
     for (draws.MoveLast(); !draws.IsBOF(); draws.MovePrevious())
         if (KeyOf(draws, MainCol::DrawId) == drawId) return true;
     return false;
 }
 
 bool FindDrawById(Recordset& draws, qint64 drawId) {
-    if (Empty(draws)) return false;
+    if (draws.IsEmpty()) return false;
     int low = 0, high = draws.RecordCount() - 1;
     while (low <= high) {
         const int middle = low + (high - low) / 2;
@@ -133,7 +131,7 @@ bool FindDrawById(Recordset& draws, qint64 drawId) {
 }
 
 bool FindListedDraw(Recordset& draws, const Recordset& list) {
-    if (Empty(draws) || list.IsBOF() || list.IsEOF()) return false;
+    if (draws.IsEmpty() || list.IsBOF() || list.IsEOF()) return false;
     const QVariant& key = list.Fields(MainCol::DrawId);
     if (key.typeId() == QMetaType::LongLong) {
         // The first row whose key does not come before the listed one, then the rows of that key.

@@ -68,7 +68,7 @@ Outcome RunChild(const QString& folder, const Kill& kill) {
 
 std::set<qint64> Keys(store::Recordset& rs) {
     std::set<qint64> keys;
-    if (rs.IsBOF() && rs.IsEOF()) return keys;
+    if (rs.IsEmpty()) return keys;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) keys.insert(rs.Fields(0).toLongLong());
     return keys;
 }

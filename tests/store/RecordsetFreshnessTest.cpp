@@ -28,7 +28,7 @@ void NextAction() { QCoreApplication::processEvents(); }
 // The rows of a record set walked from its first, by the columns given, as text.
 std::vector<QStringList> Held(Recordset& rs, std::initializer_list<int> columns) {
     std::vector<QStringList> rows;
-    if (rs.IsBOF() && rs.IsEOF()) return rows;
+    if (rs.IsEmpty()) return rows;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         QStringList row;
         for (int c : columns) row << rs.Fields(c).toString();

@@ -14,7 +14,7 @@ namespace testing_support {
 // the rows of the file's own query (Query). Walks the set to its end.
 inline std::vector<QStringList> RecordsetRows(store::Recordset& rs, int columns) {
     std::vector<QStringList> rows;
-    if (rs.IsBOF() && rs.IsEOF()) return rows;
+    if (rs.IsEmpty()) return rows;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         QStringList row;
         for (int c = 0; c < columns; ++c) {
