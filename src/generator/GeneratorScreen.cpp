@@ -44,8 +44,6 @@ const QString kChooseNumbers = QStringLiteral("Choose Numbers");
 const QString kNoNumbersNeeded = QStringLiteral("No numbers needed");
 const QString kGo = QStringLiteral("GO !");
 const QString kStoreEntries = QStringLiteral("Store Entries");
-const QString kYes = QStringLiteral("yes");
-const QString kNo = QStringLiteral("no");
 
 const QString kLimitTooLow = QStringLiteral("This users spend limit is to low to allow you to store these entries.");
 const QString kRaiseLimit = QStringLiteral("Do you want to raise the spend limit.");
@@ -259,7 +257,7 @@ void GeneratorScreen::BuildTypePicked() {
 
 void GeneratorScreen::OptionPicked() {
     F26choose->show();
-    mHost.Mm().NumbersChosen = kNo;
+    mHost.Mm().NumbersChosen = store::NumbersChosenNo;
 }
 
 void GeneratorScreen::F26text_KeyPress(int keyAscii) {
@@ -287,7 +285,7 @@ void GeneratorScreen::F26choose_Click() {
     F26go->hide();
     F26grid->hide();
     F26store->hide();
-    mm.NumbersChosen = kNo;
+    mm.NumbersChosen = store::NumbersChosenNo;
     const std::vector<BuildOption> options = OptionsOf(BuildTypeIndex());
     const int option = OptionIndex();
     if (option < 0 || option >= int(options.size())) return;
@@ -296,7 +294,7 @@ void GeneratorScreen::F26choose_Click() {
     frmnumsel picker(mm, mRandom, mHost.Window());
     picker.exec();
 
-    if (mm.NumbersChosen == kYes) F26go->show();
+    if (mm.NumbersChosen == store::NumbersChosenYes) F26go->show();
 }
 
 void GeneratorScreen::F26go_Click() {

@@ -30,8 +30,6 @@ const QString kSelectAll = QStringLiteral("Select All");
 const QString kRandomSelection = QStringLiteral("Random Selection");
 const QString kGoBack = QStringLiteral("Go Back Without Storing");
 const QString kStore = QStringLiteral("Store");
-const QString kYes = QStringLiteral("yes");
-const QString kNo = QStringLiteral("no");
 
 constexpr int Numbers = lottery::MainBallMax;
 
@@ -138,12 +136,12 @@ void frmnumsel::store_Click() {
         mm.ChosenNumbers[size_t(i)] = 0;
         if (n[size_t(i)]->isChecked()) mm.ChosenNumbers[size_t(p++)] = i;
     }
-    mm.NumbersChosen = kYes;
+    mm.NumbersChosen = store::NumbersChosenYes;
     done(QDialog::Accepted);
 }
 
 void frmnumsel::nostore_Click() {
-    mm.NumbersChosen = kNo;
+    mm.NumbersChosen = store::NumbersChosenNo;
     done(QDialog::Rejected);
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "kit/Texts.h"
+#include "store/ModMain.h"
 
 namespace kit {
 namespace {
@@ -38,7 +39,7 @@ MsgAnswer ShowRealBox(const MessageRequest& r) {
 
 QString DisplayText(const QString& text) {
     QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(store::CrLfText, QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }

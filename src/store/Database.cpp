@@ -24,8 +24,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 
 QString PasswordOf(const QString& connect) {
-    static const QString prefix = QStringLiteral(";pwd=");
-    if (connect.startsWith(prefix, Qt::CaseInsensitive)) return connect.mid(prefix.size());
+    if (connect.startsWith(PasswordConnectPrefix, Qt::CaseInsensitive))
+        return connect.mid(PasswordConnectPrefix.size());
     return {};
 }
 

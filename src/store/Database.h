@@ -33,6 +33,9 @@ using WrongThreadHandler = std::function<void(const QString& path)>;
 void SetWrongThreadHandler(WrongThreadHandler handler);
 void ReportWrongThread(const QString& path);
 
+// The start of the connect string that gives a database its password: ";pwd=", then the password.
+inline const QString PasswordConnectPrefix = QStringLiteral(";pwd=");
+
 // One open database file. Opening never creates a file, a table or a query; a draw database opened with a
 // connect string ";pwd=..." must hold a password hash that the password verifies, and a file with a
 // password hash opens only with one.

@@ -87,7 +87,7 @@ bool IsThunderballDay(QDate d) {
 bool IsMainDay(QDate d) { return d.dayOfWeek() == 3 || d.dayOfWeek() == 6; }
 
 void AddHistory(const QString& drawPath, const QString& password, QDate endDate, DrawCounts counts, unsigned seed) {
-    auto db = Database::Open(drawPath, QStringLiteral(";pwd=") + password);
+    auto db = Database::Open(drawPath, PasswordConnectPrefix + password);
     sqlite3* h = db->Handle();
     std::mt19937 rng(seed);
     Execute(h, QStringLiteral("BEGIN"));

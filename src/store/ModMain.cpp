@@ -19,7 +19,7 @@ void ModMain::SetStartupData() {
     DrawDataPath = AppDir + QLatin1Char('/') + QLatin1String(DrawFileName);
     std::optional<QString> password = DrawDbPassword();
     Wipe(DrawConnect);
-    DrawConnect = QStringLiteral(";pwd=") + password.value_or(QString());
+    DrawConnect = PasswordConnectPrefix + password.value_or(QString());
     if (password) Wipe(*password);
 }
 

@@ -59,9 +59,9 @@ public:
     // (1 add, 2 overwrite, 3 cancel) coming out.
     qint16 DuplicateDateAction = 0;
 
-    // The number picker's protocol: how many numbers it must get; "yes" when it stored a selection, "no"
-    // when it did not (empty at start); the last numbers stored, ascending from index 1 with 0 after them
-    // (index 0 unused), kept for the whole run.
+    // The number picker's protocol: how many numbers it must get; NumbersChosenYes when it stored a selection,
+    // NumbersChosenNo when it did not (empty at start); the last numbers stored, ascending from index 1 with 0 after
+    // them (index 0 unused), kept for the whole run.
     qint16 NumbersToChoose = 0;
     QString NumbersChosen;
     std::array<int, 50> ChosenNumbers{};
@@ -74,6 +74,10 @@ public:
     // been unloaded and is not to be shown. The analysis menus set it to 0 before each chart.
     qint16 NoDrawsToChart = 0;
 };
+
+// The number picker's answers in NumbersChosen: a selection stored, or none.
+inline const QString NumbersChosenYes = QStringLiteral("yes");
+inline const QString NumbersChosenNo = QStringLiteral("no");
 
 // The line break of multi-line messages and report lines, carriage return and line feed.
 inline const QString CrLfText = QStringLiteral("\r\n");
