@@ -3,12 +3,11 @@
 #include <QString>
 
 // The texts of the draw analysis that are not one chart's own (those stand in the chart table): the two menus,
-// the chart window and the ball data screens.
+// the chart window and the ball data screens. Their headings and the chart window's titles are the names of the
+// draws (kit::MainDrawCaption, kit::ThunderballDrawCaption), and their back buttons read kit::BackCaption.
 namespace analysis {
 
 // The menus.
-inline const QString MainMenuHeading = QStringLiteral("Main Draw");
-inline const QString ThunderballMenuHeading = QStringLiteral("Thunderball Draw");
 inline const QString MainMenuTitle = QStringLiteral("Main Draw Analysis");
 inline const QString ThunderballMenuTitle = QStringLiteral("Thunderball Draw Analysis");
 inline const QString MenuHint = QStringLiteral(
@@ -17,13 +16,10 @@ inline const QString ClickOnAScreen = QStringLiteral("Click on a screen");
 inline const QString LoadingText = QStringLiteral("Loading...");
 
 // The chart window.
-inline const QString ChartTitleMain = QStringLiteral("Main Draw");
-inline const QString ChartTitleThunderball = QStringLiteral("Thunderball Draw");
 inline const QString BallTypeCaption = QStringLiteral("Ball type to count");
 inline const QString MainBallsOnly = QStringLiteral("Main balls only");
 inline const QString BonusBallsOnly = QStringLiteral("Bonus balls only");
 inline const QString AllBalls = QStringLiteral("All balls");
-inline const QString BackCaption = QStringLiteral("BACK");
 inline const QString NoDrawsInDatabase = QStringLiteral("There are no draws in the database.");
 
 // The ball data screens.

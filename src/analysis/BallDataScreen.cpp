@@ -8,6 +8,7 @@
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/Numbers.h"
 
@@ -54,7 +55,7 @@ BallDataScreen::BallDataScreen(kit::ScreenHost& host, const BallDataLayout& layo
                                   layout.dataTops[i], 5235, 510, Arial(9.75, Bold), Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    mBack = kit::MakeButton(this, f + QStringLiteral("back"), BackCaption, 2520, layout.backTop, 1680, 405,
+    mBack = kit::MakeButton(this, f + QStringLiteral("back"), kit::BackCaption, 2520, layout.backTop, 1680, 405,
                             kit::ButtonColour, Arial(12, Bold));
     setTabOrder(mEnter, mBack);
 }

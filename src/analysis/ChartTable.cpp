@@ -4,6 +4,7 @@
 
 #include "analysis/AnalysisTexts.h"
 #include "analysis/ChartCounts.h"
+#include "kit/Texts.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Schema.h"
@@ -134,6 +135,7 @@ Chart Row(ChartId id, const QString& title, bool ballTypeChoice,
 
 std::vector<Chart> MakeCharts() {
     const QString crLf = store::CrLfText;
+    const QString howLongSince = QStringLiteral("How Long Since ?");  // the menu title of the three such charts
     const BallColumns machine{store::MainCol::Machine};
     const BallColumns ballSet{store::MainCol::BallSet};
     const BallColumns thunderball{store::ThunderCol::Thunderball};
@@ -141,7 +143,7 @@ std::vector<Chart> MakeCharts() {
     for (int n = 1; n <= int(lottery::BallSets.size()); ++n) sets << QStringLiteral("Set %1").arg(n);
 
     return {
-        Row(BallFrequencyChart, ChartTitleMain, WithBallType, MainDraws, MainSevenBalls, CountFrequencies,
+        Row(BallFrequencyChart, kit::MainDrawCaption, WithBallType, MainDraws, MainSevenBalls, CountFrequencies,
             ByBallType(QStringLiteral("This is a bar chart, showing how many times each lottery ball has been drawn "),
                        QStringLiteral("as a main ball, "), QStringLiteral("as a bonus ball, "), QString(),
                        QStringLiteral("in the main lottery draw.")),
@@ -151,7 +153,7 @@ std::vector<Chart> MakeCharts() {
                                   "lottery draw.") +
                        crLf + CountBallTypesSentence,
                    FrequencyPicture(MainBallMax, BallFrequencyChart))),
-        Row(ColourFrequencyChart, ChartTitleMain, WithBallType, MainDraws, MainSevenBalls, CountColourBands,
+        Row(ColourFrequencyChart, kit::MainDrawCaption, WithBallType, MainDraws, MainSevenBalls, CountColourBands,
             ByBallType(QStringLiteral("This is a bar chart, showing how many times each different colour of lottery "
                                       "ball has been drawn "),
                        QStringLiteral("as a main ball, "), QStringLiteral("as a bonus ball, "), QString(),
@@ -165,7 +167,7 @@ std::vector<Chart> MakeCharts() {
                                   "number range) has been drawn from the main lottery draw.") +
                        crLf + CountBallTypesSentence,
                    {0.74, 0.96, 0.91, 0.94, 0.89})),
-        Row(OddEvenChart, ChartTitleMain, WithBallType, MainDraws, MainSevenBalls, CountOddEven,
+        Row(OddEvenChart, kit::MainDrawCaption, WithBallType, MainDraws, MainSevenBalls, CountOddEven,
             ByBallType(QStringLiteral("This is a bar chart, showing how many times the "),
                        QStringLiteral("main balls have "), QStringLiteral("bonus ball has "),
                        QStringLiteral("lottery balls have "),
@@ -176,18 +178,18 @@ std::vector<Chart> MakeCharts() {
                                   "has been either an odd or even number.") +
                        crLf + CountBallTypesSentence,
                    {0.93, 0.87})),
-        Row(HowLongSinceChart, ChartTitleMain, WithBallType, MainList, MainSevenBalls, CountDrawsSince,
+        Row(HowLongSinceChart, kit::MainDrawCaption, WithBallType, MainList, MainSevenBalls, CountDrawsSince,
             ByBallType(QStringLiteral("This is a bar chart, showing how many draws have taken place since each ball "
                                       "has been drawn"),
                        QStringLiteral(" as a main ball."), QStringLiteral(" as a bonus ball."), QStringLiteral("."),
                        QString()),
             NumberBars(MainBallMax, 2), ShownWhileFilled,
-            OnMenu(MainMenu, 4920, 1335, QStringLiteral("How Long Since ?"),
+            OnMenu(MainMenu, 4920, 1335, howLongSince,
                    QStringLiteral("This shows you how many draws have taken place since each lottery ball was last "
                                   "drawn in the main lottery draw.") +
                        crLf + StopCountSentence,
                    DrawsSincePicture(MainBallMax, HowLongSinceChart))),
-        Row(MachineChart, ChartTitleMain, NoBallType, MainDraws, machine, CountMachines,
+        Row(MachineChart, kit::MainDrawCaption, NoBallType, MainDraws, machine, CountMachines,
             Fixed(QStringLiteral(
                 "This is a bar chart, showing how many times each lottery machine has been used for the main draw.")),
             NamedBars({QStringLiteral("Arthur"), QStringLiteral("Guinevere"), QStringLiteral("Lancelot"),
@@ -198,7 +200,7 @@ std::vector<Chart> MakeCharts() {
                    QStringLiteral("This shows you how many times each lottery machine has been used for the main "
                                   "lottery draw."),
                    {0.95, 0.84, 0.7, 0.56})),
-        Row(BallSetChart, ChartTitleMain, NoBallType, MainDraws, ballSet, CountBallSets,
+        Row(BallSetChart, kit::MainDrawCaption, NoBallType, MainDraws, ballSet, CountBallSets,
             Fixed(QStringLiteral(
                 "This is a bar chart, showing how many times each set of balls has been used for the main draw.")),
             NamedBars(sets, {WhiteBar, LightBlueBar, LightRedBar, LightGreenBar, WhiteBar, LightBlueBar, LightRedBar,
@@ -208,7 +210,7 @@ std::vector<Chart> MakeCharts() {
                    QStringLiteral("This shows you how many times each set of balls has been used for the main "
                                   "lottery draw."),
                    {0.82, 0.9, 0.95, 0.86, 0.76, 0.8, 0.71, 0.62})),
-        Row(ThunderMainFrequencyChart, ChartTitleThunderball, NoBallType, ThunderballDraws, ThunderMainBalls,
+        Row(ThunderMainFrequencyChart, kit::ThunderballDrawCaption, NoBallType, ThunderballDraws, ThunderMainBalls,
             CountFrequencies,
             Fixed(QStringLiteral("This is a bar chart, showing how many times each main lottery ball has been drawn "
                                  "in the thunderball draw.")),
@@ -217,16 +219,16 @@ std::vector<Chart> MakeCharts() {
                    QStringLiteral("This shows you how many times each lottery ball has been drawn as a main ball in "
                                   "the thunderball lottery draw."),
                    FrequencyPicture(ThunderMainBallMax, ThunderMainFrequencyChart))),
-        Row(ThunderMainHowLongSinceChart, ChartTitleThunderball, NoBallType, ThunderballList, ThunderMainBalls,
+        Row(ThunderMainHowLongSinceChart, kit::ThunderballDrawCaption, NoBallType, ThunderballList, ThunderMainBalls,
             CountDrawsSince,
             Fixed(QStringLiteral("This is a bar chart, showing how many draws have taken place since each ball has "
                                  "been drawn as a main ball in the thunderball draw.")),
             NumberBars(ThunderMainBallMax, 1, LightBlueBar), ShownWhileFilled,
-            OnMenu(ThunderballMenu, 210, 3570, QStringLiteral("How Long Since ?"),
+            OnMenu(ThunderballMenu, 210, 3570, howLongSince,
                    QStringLiteral("This shows you how many draws have taken place since each lottery ball was last "
                                   "drawn as a main ball in the thunderball lottery draw."),
                    DrawsSincePicture(ThunderMainBallMax, ThunderMainHowLongSinceChart))),
-        Row(ThunderballFrequencyChart, ChartTitleThunderball, NoBallType, ThunderballDraws, thunderball,
+        Row(ThunderballFrequencyChart, kit::ThunderballDrawCaption, NoBallType, ThunderballDraws, thunderball,
             CountFrequencies,
             Fixed(QStringLiteral("This is a bar chart, showing how many times each lottery ball has been drawn as the "
                                  "thunderball, in the thunderball draw.")),
@@ -235,12 +237,12 @@ std::vector<Chart> MakeCharts() {
                    QStringLiteral("This shows you how many times each lottery ball has been drawn as the "
                                   "thunderball in the thunderball lottery draw."),
                    FrequencyPicture(ThunderballMax, ThunderballFrequencyChart))),
-        Row(ThunderballHowLongSinceChart, ChartTitleThunderball, NoBallType, ThunderballList, thunderball,
+        Row(ThunderballHowLongSinceChart, kit::ThunderballDrawCaption, NoBallType, ThunderballList, thunderball,
             CountDrawsSince,
             Fixed(QStringLiteral("This is a bar chart, showing how many draws have taken place since each ball has "
                                  "been drawn as a thunderball in the thunderball draw.")),
             NumberBars(ThunderballMax, 1, LightRedBar), ShownWhileFilled,
-            OnMenu(ThunderballMenu, 4935, 3570, QStringLiteral("How Long Since ?"),
+            OnMenu(ThunderballMenu, 4935, 3570, howLongSince,
                    QStringLiteral("This shows you how many draws have taken place since each lottery ball was last "
                                   "drawn as the thunderball in the thunderball lottery draw."),
                    DrawsSincePicture(ThunderballMax, ThunderballHowLongSinceChart))),

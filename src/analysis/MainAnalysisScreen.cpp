@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisTexts.h"
 #include "analysis/MainBallDataScreen.h"
+#include "kit/Texts.h"
 
 namespace analysis {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 MenuLayout MainMenuLayout() {
     return MenuLayout{
         .number = MainAnalysisScreen::ScreenNumber,
-        .heading = MainMenuHeading,
+        .heading = kit::MainDrawCaption,
         .headingElement = 19,
         .headingLeft = 2310,
         .headingWidth = 2055,
@@ -18,7 +19,7 @@ MenuLayout MainMenuLayout() {
         .hintLeft = 2535,
         .loadingLeft = 2700,
         .loadingTop = 4485,
-        .ballData = {2640, 5025, 1410, 1005, QStringLiteral("Individual Ball Data"),
+        .ballData = {2640, 5025, 1410, 1005, BallDataHeading,
                      QStringLiteral("After entering any ball number, you will be shown how often that ball has "
                                     "appeared and when it appeared, as a main ball or bonus ball."),
                      0},

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisTexts.h"
 #include "analysis/BallHistory.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "lottery/BallColours.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
@@ -17,7 +18,7 @@ BallDataLayout MainLayout() {
     return BallDataLayout{.number = MainBallDataScreen::ScreenNumber,
                           .headingElement = 21,
                           .headingTop = 345,
-                          .drawName = QStringLiteral("Main Draw"),
+                          .drawName = kit::MainDrawCaption,
                           .drawNameLeft = 2730,
                           .drawNameTop = 810,
                           .drawNameWidth = 1215,

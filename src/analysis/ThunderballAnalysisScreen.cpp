@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisTexts.h"
 #include "analysis/ThunderballBallDataScreen.h"
+#include "kit/Texts.h"
 
 namespace analysis {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 MenuLayout ThunderballMenuLayout() {
     return MenuLayout{
         .number = ThunderballAnalysisScreen::ScreenNumber,
-        .heading = ThunderballMenuHeading,
+        .heading = kit::ThunderballDrawCaption,
         .headingElement = 20,
         .headingLeft = 1560,
         .headingWidth = 3555,
@@ -18,7 +19,7 @@ MenuLayout ThunderballMenuLayout() {
         .hintLeft = 2475,
         .loadingLeft = 2685,
         .loadingTop = 4500,
-        .ballData = {2625, 5025, 1410, 1005, QStringLiteral("Individual Ball Data"),
+        .ballData = {2625, 5025, 1410, 1005, BallDataHeading,
                      QStringLiteral("After entering any ball number, you will be shown how often that ball has "
                                     "appeared and when it appeared, as a main ball or thunderball."),
                      0},

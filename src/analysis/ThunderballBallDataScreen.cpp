@@ -6,6 +6,7 @@
 #include "analysis/AnalysisTexts.h"
 #include "analysis/BallHistory.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "lottery/BallColours.h"
 #include "lottery/Lottery.h"
 #include "store/ModMain.h"
@@ -17,7 +18,7 @@ BallDataLayout ThunderballLayout() {
     return BallDataLayout{.number = ThunderballBallDataScreen::ScreenNumber,
                           .headingElement = 22,
                           .headingTop = 330,
-                          .drawName = QStringLiteral("Thunderball Draw"),
+                          .drawName = kit::ThunderballDrawCaption,
                           .drawNameLeft = 2310,
                           .drawNameTop = 795,
                           .drawNameWidth = 2055,

@@ -47,7 +47,7 @@ frmgraph::frmgraph(store::ModMain& mm, QWidget* parent) : QDialog(parent), mm(mm
     graph->setObjectName(QStringLiteral("graph"));
     kit::PlaceTw(graph, 195, 1470, 9345, 4320);
 
-    back = kit::MakeButton(this, QStringLiteral("back"), BackCaption, 4012, 5850, 1680, 315, kit::ButtonColour,
+    back = kit::MakeButton(this, QStringLiteral("back"), kit::BackCaption, 4012, 5850, 1680, 315, kit::ButtonColour,
                            Arial(11.25, Bold));
     back->setDefault(true);
     setTabOrder(balltype, back);

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include "kit/Fonts.h"
+#include "kit/Texts.h"
 #include "lottery/BallColours.h"
 
 namespace app {
@@ -57,9 +58,9 @@ QPixmap BannerPicture(QSize size) {
     title.setPixelSize(58);
     p.setFont(title);
     p.setPen(QColor(0, 0, 40, 160));
-    p.drawText(QRectF(4, 6, 400, 86), Qt::AlignCenter, QStringLiteral("Kadrimo 3"));
+    p.drawText(QRectF(4, 6, 400, 86), Qt::AlignCenter, kit::AppTitle);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 2, 400, 86), Qt::AlignCenter, QStringLiteral("Kadrimo 3"));
+    p.drawText(QRectF(0, 2, 400, 86), Qt::AlignCenter, kit::AppTitle);
 
     // Six balls of the five colour bands.
     const int values[] = {7, 14, 23, 31, 38, 46};
@@ -78,9 +79,9 @@ QPixmap LogoPicture(QSize size) {
     f.setPixelSize(31);
     p.setFont(f);
     p.setPen(QColor(150, 170, 255));
-    p.drawText(QRectF(2, 24, 137, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kadrimo"));
+    p.drawText(QRectF(2, 24, 137, 44), Qt::AlignLeft | Qt::AlignVCenter, kit::ProductName);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 22, 137, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kadrimo"));
+    p.drawText(QRectF(0, 22, 137, 44), Qt::AlignLeft | Qt::AlignVCenter, kit::ProductName);
     p.setPen(QPen(QColor(192, 192, 255), 2));
     p.drawLine(QPointF(2, 68), QPointF(135, 68));
     return pm;

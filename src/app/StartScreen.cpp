@@ -5,6 +5,7 @@
 #include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 
 namespace app {
@@ -18,7 +19,7 @@ StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     banner->setObjectName(QStringLiteral("Image1"));
     PlaceTw(banner, 240, 1080, 6060, 2310);
     banner->setPixmap(BannerPicture(banner->size()));
-    banner->setAccessibleName(QStringLiteral("Kadrimo 3"));
+    banner->setAccessibleName(AppTitle);
 
     QLabel* label3 = MakeWrappedLabel(
         this, QStringLiteral("Label3"),
@@ -28,8 +29,8 @@ StartScreen::StartScreen(frmmain& main) : ScreenPanel(&main, 0) {
     GrowToCaption(label3);
 
     const QFont font = Arial(9.75, Bold);
-    auto* links = MakeButton(this, QStringLiteral("F0links"), QStringLiteral("Internet Links"), 105, 5730, 2085, 405,
-                             ButtonColour, font);
+    auto* links =
+        MakeButton(this, QStringLiteral("F0links"), InternetLinksTitle, 105, 5730, 2085, 405, ButtonColour, font);
     auto* advanced = MakeButton(this, QStringLiteral("advanced"), QStringLiteral("Advanced Options"), 2257, 5730, 2085,
                                 405, ButtonColour, font);
     auto* about = MakeButton(this, QStringLiteral("about"), QStringLiteral("About..."), 4410, 5730, 2085, 405,

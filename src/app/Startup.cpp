@@ -8,6 +8,7 @@
 #include "app/frmsplash.h"
 #include "kit/MessageBox.h"
 #include "kit/Texts.h"
+#include "store/DatabaseMaker.h"
 
 namespace app {
 
@@ -16,7 +17,7 @@ using namespace kit;
 void ShowDatabaseMessage(const store::ModMain& mm) {
     const QString text = QStringLiteral("There is a problem with the database files.") + mm.CrLf +
                          QStringLiteral("If the problem persists, download with database files") + mm.CrLf +
-                         QStringLiteral("from ") + MakerWebSite +
+                         QStringLiteral("from ") + store::MakerWebSite +
                          QStringLiteral(" and put them in the Kadrimo 3 directory") + mm.CrLf +
                          QStringLiteral("or contact us at ") + MakerSupportEmail;
     ShowMessage(text, MsgButtons::Ok, MsgIcon::Critical, AppTitle);

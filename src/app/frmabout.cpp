@@ -6,6 +6,7 @@
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 
@@ -48,11 +49,10 @@ frmabout::frmabout(QWidget* parent)
     PlaceTw(shape[1], -15, -30, 1245, 3315);
 
     Label[1] = TitleLabel(this, 1, QStringLiteral("Halvane's"), 1365, 255, 2535, 510, 18);
-    Label[0] = TitleLabel(this, 0, QStringLiteral("Kadrimo"), 1710, 675, 3930, 750, 27.75);
+    Label[0] = TitleLabel(this, 0, ProductName, 1710, 675, 3930, 750, 27.75);
     Label[3] = TitleLabel(this, 3, QStringLiteral("v3.01"), 4905, 1170, 915, 480, 18);
 
-    back = MakeButton(this, QStringLiteral("back"), QStringLiteral("BACK"), 120, 2745, 960, 300, ButtonColour,
-                      Arial(9.75, Bold));
+    back = MakeButton(this, QStringLiteral("back"), BackCaption, 120, 2745, 960, 300, ButtonColour, Arial(9.75, Bold));
     connect(back, &QPushButton::clicked, this, &frmabout::back_Click);
 
     kit::CentreOnScreen(this);

@@ -91,7 +91,7 @@ frmadvanced::frmadvanced(store::ModMain& mm, QWidget* parent)
                         1710, 675, font);
     exportuser = Button(this, QStringLiteral("exportuser"), QStringLiteral("Backup User Entry Database"), 3030, 2235,
                         1710, 675, font);
-    back = Button(this, QStringLiteral("back"), QStringLiteral("BACK"), 1935, 3390, 1290, 465, Arial(14.25, Bold));
+    back = Button(this, QStringLiteral("back"), BackCaption, 1935, 3390, 1290, 465, Arial(14.25, Bold));
 
     setTabOrder(importdraw, exportdraw);
     setTabOrder(exportdraw, importuser);

@@ -23,13 +23,7 @@
 namespace draws {
 namespace {
 
-const QString kMainDraw = QStringLiteral("Main Draw");
 const QString kMainDrawStored = QStringLiteral("The new main draw data has been stored.");
-const QString kStore = QStringLiteral("Store");
-const QString kReset = QStringLiteral("Reset");
-const QString kMachine = QStringLiteral("Machine");
-const QString kSetOfBalls = QStringLiteral("Set of Balls");
-const QString kBonus = QStringLiteral("Bonus");
 
 constexpr int kBoxes = 7;  // 0 the bonus, 1 to 6 the balls
 constexpr int kKeyEnter = 13;
@@ -46,7 +40,7 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
 
     F6Cal = new Calendar(this);
     F6Cal->setObjectName(QStringLiteral("F6Cal"));
-    F6Cal->setAccessibleName(QStringLiteral("Date of the draw"));
+    F6Cal->setAccessibleName(DateOfTheDraw);
     PlaceTw(F6Cal, 990, 195, 4695, 2295);
     connect(F6Cal, &Calendar::DatePicked, this, &AddMainDrawScreen::F6Cal_DatePicked);
 
@@ -55,7 +49,8 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
     F6FMain->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PlaceTw(F6FMain, 360, 2520, 5895, 2535);
 
-    Label1 = MakeLabel(F6FMain, QStringLiteral("Label1"), kMainDraw, 2160, 180, 1470, 330, Arial(14.25, Bold));
+    Label1 =
+        MakeLabel(F6FMain, QStringLiteral("Label1"), kit::MainDrawCaption, 2160, 180, 1470, 330, Arial(14.25, Bold));
     SetTextColour(Label1, QColor(0, 0, 192));
 
     const QFont labelFont = Arial(8.25, Bold);
@@ -63,9 +58,9 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
         F6Mlabel[size_t(k)] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(%1)").arg(k), kit::BallCaption(k + 1),
                                         kBallLabelLeft[size_t(k)], 600, 420, 210, labelFont, Qt::AlignHCenter);
     }
-    F6Mlabel[6] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(6)"), kBonus, 4920, 600, 0, 0, labelFont);
-    F6Mlabel[7] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(7)"), kMachine, 1320, 1680, 0, 0, labelFont);
-    F6Mlabel[8] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(8)"), kSetOfBalls, 3720, 1680, 0, 0, labelFont);
+    F6Mlabel[6] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(6)"), BonusCaption, 4920, 600, 0, 0, labelFont);
+    F6Mlabel[7] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(7)"), MachineCaption, 1320, 1680, 0, 0, labelFont);
+    F6Mlabel[8] = MakeLabel(F6FMain, QStringLiteral("F6Mlabel(8)"), SetOfBallsCaption, 3720, 1680, 0, 0, labelFont);
 
     F6MBall1 = new BallRow(this, GreyEmptyBalls());
     for (int i = 0; i < kBoxes; ++i) {
@@ -88,11 +83,13 @@ AddMainDrawScreen::AddMainDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.W
         PlaceTw(list, left, 1920, width, 360);
         return list;
     };
-    F6Mmachine = makeList(QStringLiteral("F6Mmachine"), kMachine, 600, 2295);
-    F6Mballset = makeList(QStringLiteral("F6Mballset"), kSetOfBalls, 3720, 975);
+    F6Mmachine = makeList(QStringLiteral("F6Mmachine"), MachineCaption, 600, 2295);
+    F6Mballset = makeList(QStringLiteral("F6Mballset"), SetOfBallsCaption, 3720, 975);
 
-    F6Store = MakeButton(this, QStringLiteral("F6Store"), kStore, 960, 5400, 1935, 495, ButtonColour, Arial(12, Bold));
-    F6Reset = MakeButton(this, QStringLiteral("F6Reset"), kReset, 3480, 5400, 2055, 495, ButtonColour, Arial(12, Bold));
+    F6Store = MakeButton(this, QStringLiteral("F6Store"), kit::StoreCaption, 960, 5400, 1935, 495, ButtonColour,
+                         Arial(12, Bold));
+    F6Reset =
+        MakeButton(this, QStringLiteral("F6Reset"), ResetCaption, 3480, 5400, 2055, 495, ButtonColour, Arial(12, Bold));
     connect(F6Store, &QPushButton::clicked, this, &AddMainDrawScreen::F6Store_Click);
     connect(F6Reset, &QPushButton::clicked, this, &AddMainDrawScreen::F6Reset_Click);
 

@@ -20,11 +20,7 @@
 namespace draws {
 namespace {
 
-const QString kThunderballDraw = QStringLiteral("Thunderball Draw");
-const QString kThunderball = QStringLiteral("Thunderball");
 const QString kThunderballDrawStored = QStringLiteral("The new Thunderball draw data has been stored.");
-const QString kStore = QStringLiteral("Store");
-const QString kReset = QStringLiteral("Reset");
 
 constexpr int kBoxes = 6;  // 0 the thunderball, 1 to 5 the main balls
 constexpr int kKeyEnter = 13;
@@ -41,7 +37,7 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
 
     F7cal = new Calendar(this);
     F7cal->setObjectName(QStringLiteral("F7cal"));
-    F7cal->setAccessibleName(QStringLiteral("Date of the draw"));
+    F7cal->setAccessibleName(DateOfTheDraw);
     PlaceTw(F7cal, 960, 120, 4695, 2295);
     connect(F7cal, &Calendar::DatePicked, this, &AddThunderballDrawScreen::F7cal_DatePicked);
 
@@ -50,13 +46,13 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
     F7FThunder->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PlaceTw(F7FThunder, 600, 2640, 5415, 1695);
 
-    Label2 =
-        MakeLabel(F7FThunder, QStringLiteral("Label2"), kThunderballDraw, 1560, 180, 2490, 330, Arial(14.25, Bold));
+    Label2 = MakeLabel(F7FThunder, QStringLiteral("Label2"), kit::ThunderballDrawCaption, 1560, 180, 2490, 330,
+                       Arial(14.25, Bold));
     SetTextColour(Label2, QColor(0, 0, 192));
 
     const QFont labelFont = Arial(8.25, Bold);
-    F7Tlabel[0] = MakeLabel(F7FThunder, QStringLiteral("F7Tlabel(0)"), kThunderball, 4080, 600, 1005, 210, labelFont,
-                            Qt::AlignHCenter);
+    F7Tlabel[0] = MakeLabel(F7FThunder, QStringLiteral("F7Tlabel(0)"), kit::ThunderballCaption, 4080, 600, 1005, 210,
+                            labelFont, Qt::AlignHCenter);
     for (int k = 1; k <= 5; ++k) {
         // The label of ball 1 is named F7Tabel(1).
         const QString name = k == 1 ? QStringLiteral("F7Tabel(1)") : QStringLiteral("F7Tlabel(%1)").arg(k);
@@ -80,8 +76,10 @@ AddThunderballDrawScreen::AddThunderballDrawScreen(kit::ScreenHost& host)
     connect(F7TBall1, &BallRow::enterPressed, this, [this](int i) { F7TBall1_KeyPress(i, kKeyEnter); });
     connect(F7TBall1, &BallRow::lostFocus, this, &AddThunderballDrawScreen::F7TBall1_LostFocus);
 
-    F7Store = MakeButton(this, QStringLiteral("F7Store"), kStore, 960, 4800, 1935, 495, ButtonColour, Arial(12, Bold));
-    F7Reset = MakeButton(this, QStringLiteral("F7Reset"), kReset, 3480, 4800, 2055, 495, ButtonColour, Arial(12, Bold));
+    F7Store = MakeButton(this, QStringLiteral("F7Store"), kit::StoreCaption, 960, 4800, 1935, 495, ButtonColour,
+                         Arial(12, Bold));
+    F7Reset =
+        MakeButton(this, QStringLiteral("F7Reset"), ResetCaption, 3480, 4800, 2055, 495, ButtonColour, Arial(12, Bold));
     connect(F7Store, &QPushButton::clicked, this, &AddThunderballDrawScreen::F7Store_Click);
     connect(F7Reset, &QPushButton::clicked, this, &AddThunderballDrawScreen::F7Reset_Click);
 

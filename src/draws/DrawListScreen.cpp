@@ -26,26 +26,31 @@
 namespace draws {
 namespace {
 
-const QString kMainDraw = QStringLiteral("Main Draw");
-const QString kThunderballDraw = QStringLiteral("Thunderball Draw");
-const QString kNoMainDraws = QStringLiteral("There are no main draws stored.");
 const QString kNoThunderballDraws = QStringLiteral("There are no Thunderball draws stored.");
-const QString kViewInDetail = QStringLiteral("View in Detail");
-const QString kEdit = QStringLiteral("Edit");
-const QString kDelete = QStringLiteral("Delete");
-const QString kAreYouSure = QStringLiteral("Are you sure you want to");
 const QString kDeleted = QStringLiteral("Deleted");
 
 constexpr int kColumns = 9;
 
-const std::array<QString, kColumns> kMainHeaders{
-    QStringLiteral("Date"),   QStringLiteral("Day"),    QStringLiteral("Ball 1"),
-    QStringLiteral("Ball 2"), QStringLiteral("Ball 3"), QStringLiteral("Ball 4"),
-    QStringLiteral("Ball 5"), QStringLiteral("Ball 6"), QStringLiteral("Bonus")};
-const std::array<QString, kColumns> kThunderballHeaders{
-    QStringLiteral("Date"),   QStringLiteral("Day"),         QStringLiteral("Ball 1"),
-    QStringLiteral("Ball 2"), QStringLiteral("Ball 3"),      QStringLiteral("Ball 4"),
-    QStringLiteral("Ball 5"), QStringLiteral("Thunderball"), QString()};
+const QString kDate = QStringLiteral("Date");
+const QString kDay = QStringLiteral("Day");
+const std::array<QString, kColumns> kMainHeaders{kDate,
+                                                 kDay,
+                                                 kit::BallCaption(1),
+                                                 kit::BallCaption(2),
+                                                 kit::BallCaption(3),
+                                                 kit::BallCaption(4),
+                                                 kit::BallCaption(5),
+                                                 kit::BallCaption(6),
+                                                 BonusCaption};
+const std::array<QString, kColumns> kThunderballHeaders{kDate,
+                                                        kDay,
+                                                        kit::BallCaption(1),
+                                                        kit::BallCaption(2),
+                                                        kit::BallCaption(3),
+                                                        kit::BallCaption(4),
+                                                        kit::BallCaption(5),
+                                                        kit::ThunderballCaption,
+                                                        QString()};
 
 kit::Grid* MakeGrid(QWidget* parent, const QString& name, const QString& caption, int top) {
     auto* grid = new kit::Grid(kColumns, parent);
@@ -68,28 +73,29 @@ DrawListScreen::DrawListScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(
     using namespace kit;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    labeltitle7 =
-        PlacedLabel(this, QStringLiteral("labeltitle(7)"), kMainDraw, 2565, 0, 1485, 330, Arial(14.25, Bold), centred);
-    F10Grid1 = MakeGrid(this, QStringLiteral("F10Grid1"), kMainDraw, 360);
-    Label15 = PlacedLabel(this, QStringLiteral("Label(15)"), kNoMainDraws, 1785, 1050, 3015, 645, Arial(14.25, Bold),
-                          centred, true);
+    labeltitle7 = PlacedLabel(this, QStringLiteral("labeltitle(7)"), kit::MainDrawCaption, 2565, 0, 1485, 330,
+                              Arial(14.25, Bold), centred);
+    F10Grid1 = MakeGrid(this, QStringLiteral("F10Grid1"), kit::MainDrawCaption, 360);
+    Label15 = PlacedLabel(this, QStringLiteral("Label(15)"), NoMainDrawsStored, 1785, 1050, 3015, 645,
+                          Arial(14.25, Bold), centred, true);
     Label15->hide();
-    F10mainviewbutton = ListButton(this, QStringLiteral("F10mainviewbutton"), kViewInDetail, 240, 2520);
-    F10maineditbutton = ListButton(this, QStringLiteral("F10maineditbutton"), kEdit, 2400, 2520);
-    F10maindeletebutton = ListButton(this, QStringLiteral("F10maindeletebutton"), kDelete, 4560, 2520);
+    F10mainviewbutton = ListButton(this, QStringLiteral("F10mainviewbutton"), kit::ViewInDetailCaption, 240, 2520);
+    F10maineditbutton = ListButton(this, QStringLiteral("F10maineditbutton"), kit::EditCaption, 2400, 2520);
+    F10maindeletebutton = ListButton(this, QStringLiteral("F10maindeletebutton"), kit::DeleteCaption, 4560, 2520);
 
     Line1 = new Line(this, 120, 3120, 6480, 3120);
     Line1->setObjectName(QStringLiteral("Line1"));
 
-    labeltitle8 = PlacedLabel(this, QStringLiteral("labeltitle(8)"), kThunderballDraw, 2055, 3120, 2505, 330,
+    labeltitle8 = PlacedLabel(this, QStringLiteral("labeltitle(8)"), kit::ThunderballDrawCaption, 2055, 3120, 2505, 330,
                               Arial(14.25, Bold), centred);
-    F10Grid2 = MakeGrid(this, QStringLiteral("F10Grid2"), kThunderballDraw, 3480);
+    F10Grid2 = MakeGrid(this, QStringLiteral("F10Grid2"), kit::ThunderballDrawCaption, 3480);
     Label16 = PlacedLabel(this, QStringLiteral("Label(16)"), kNoThunderballDraws, 1860, 4065, 3015, 930,
                           Arial(14.25, Bold), centred, true);
     Label16->hide();
-    F10thunderviewbutton = ListButton(this, QStringLiteral("F10thunderviewbutton"), kViewInDetail, 240, 5640);
-    F10thundereditbutton = ListButton(this, QStringLiteral("F10thundereditbutton"), kEdit, 2400, 5640);
-    F10thunderdeletebutton = ListButton(this, QStringLiteral("F10thunderdeletebutton"), kDelete, 4575, 5640);
+    F10thunderviewbutton =
+        ListButton(this, QStringLiteral("F10thunderviewbutton"), kit::ViewInDetailCaption, 240, 5640);
+    F10thundereditbutton = ListButton(this, QStringLiteral("F10thundereditbutton"), kit::EditCaption, 2400, 5640);
+    F10thunderdeletebutton = ListButton(this, QStringLiteral("F10thunderdeletebutton"), kit::DeleteCaption, 4575, 5640);
 
     connect(F10maindeletebutton, &QPushButton::clicked, this, &DrawListScreen::F10maindeletebutton_Click);
     connect(F10thunderdeletebutton, &QPushButton::clicked, this, &DrawListScreen::F10thunderdeletebutton_Click);
@@ -199,7 +205,8 @@ void DrawListScreen::F10thunderdeletebutton_Click() { DeleteSelected(Thunderball
 void DrawListScreen::DeleteSelected(const Half& half) {
     store::ModMain& mm = mHost.Mm();
     const SelectedRows rows = Selection(*half.grid);
-    const QString question = kAreYouSure + mm.CrLf + (rows.first == rows.last ? half.deleteOne : half.deleteSeveral);
+    const QString question =
+        kit::AreYouSureYouWantTo + mm.CrLf + (rows.first == rows.last ? half.deleteOne : half.deleteSeveral);
     if (kit::ShowMessage(question, kit::MsgButtons::YesNo) == kit::MsgAnswer::No) {
         kit::ShowMessage(kit::DeleteAborted);
         return;

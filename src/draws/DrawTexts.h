@@ -5,6 +5,18 @@
 // The texts that the draw screens share.
 namespace draws {
 
+// The captions of the balls, lists and buttons of the add-draw, detail and edit screens.
+inline const QString BonusCaption = QStringLiteral("Bonus");
+inline const QString MachineCaption = QStringLiteral("Machine");
+inline const QString SetOfBallsCaption = QStringLiteral("Set of Balls");
+inline const QString ResetCaption = QStringLiteral("Reset");
+inline const QString SaveChangesCaption = QStringLiteral("Save Changes");
+// The calendar of the add-draw screens.
+inline const QString DateOfTheDraw = QStringLiteral("Date of the draw");
+
+// The latest draw and the draw list when no main draw is stored.
+inline const QString NoMainDrawsStored = QStringLiteral("There are no main draws stored.");
+
 inline const QString DataNotStored = QStringLiteral("The data has NOT been stored.");
 // The first line of the message when the database refuses the new or changed row; the database's own reason
 // follows.

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
+#include "draws/DrawTexts.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/BallColours.h"
 #include "store/ModMain.h"
@@ -14,9 +16,6 @@ namespace draws {
 namespace {
 
 const QString kLatestDraw = QStringLiteral("Latest Draw");
-const QString kMainDraw = QStringLiteral("Main Draw");
-const QString kThunderballDraw = QStringLiteral("Thunderball Draw");
-const QString kNoMainDraws = QStringLiteral("There are no main draws stored.");
 const QString kNoThunderballDraws = QStringLiteral("There are no thunderball draws stored.");
 const QString kMachinePrefix = QStringLiteral("Machine: ");
 const QString kSetPrefix = QStringLiteral("Set of balls: ");
@@ -69,7 +68,8 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
         PlacedLabel(this, QStringLiteral("labeltitle(6)"), kLatestDraw, 1950, 120, 2775, 555, Arial(24, Bold), centred);
 
     // The main block.
-    F8label[1] = PlacedLabel(this, QStringLiteral("F8label(1)"), kMainDraw, 2505, 1020, 1710, 405, Arial(18), centred);
+    F8label[1] = PlacedLabel(this, QStringLiteral("F8label(1)"), kit::MainDrawCaption, 2505, 1020, 1710, 405, Arial(18),
+                             centred);
     F8Mbox = Outline(this, QStringLiteral("F8Mbox"), 120, 840, 6405, 2625);
     F8Mdate = PlacedLabel(this, QStringLiteral("F8Mdate"), QString(), 345, 1650, 5880, 330, Arial(14.25), centred);
     for (int i = 0; i < 7; ++i)
@@ -85,8 +85,8 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
     Line3->setObjectName(QStringLiteral("Line3"));
 
     // The Thunderball block: its discs never change colour.
-    F8label[2] =
-        PlacedLabel(this, QStringLiteral("F8label(2)"), kThunderballDraw, 1890, 3855, 2895, 405, Arial(18), centred);
+    F8label[2] = PlacedLabel(this, QStringLiteral("F8label(2)"), kit::ThunderballDrawCaption, 1890, 3855, 2895, 405,
+                             Arial(18), centred);
     F8Tbox = Outline(this, QStringLiteral("F8Tbox"), 105, 3735, 6405, 2385);
     F8Tdate = PlacedLabel(this, QStringLiteral("F8Tdate"), QString(), 360, 4485, 5880, 330, Arial(14.25), centred);
     for (int i = 0; i < 6; ++i) {
@@ -102,7 +102,8 @@ LatestDrawScreen::LatestDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
 
     blankshapem = Cover(this, QStringLiteral("blankshapem"), 75, 765, 6495, 2745);
     blankshapet = Cover(this, QStringLiteral("blankshapet"), 75, 3675, 6495, 2505);
-    Label4 = PlacedLabel(this, QStringLiteral("Label4"), kNoMainDraws, 1500, 1935, 3675, 285, Arial(12, Bold), centred);
+    Label4 =
+        PlacedLabel(this, QStringLiteral("Label4"), NoMainDrawsStored, 1500, 1935, 3675, 285, Arial(12, Bold), centred);
     Label5 = PlacedLabel(this, QStringLiteral("Label5"), kNoThunderballDraws, 1065, 4740, 4455, 285, Arial(12, Bold),
                          centred);
     Label4->hide();

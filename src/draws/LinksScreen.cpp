@@ -7,6 +7,7 @@
 #include "kit/DesktopOpen.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "store/ModMain.h"
 #include "store/Rows.h"
@@ -15,13 +16,11 @@
 namespace draws {
 namespace {
 
-const QString kTitle = QStringLiteral("Internet Links");
 const QString kWebSite = QStringLiteral("Web Site:");
 const QString kEmail = QStringLiteral("E-Mail:");
 const QString kDescription = QStringLiteral("Description:");
 const QString kPrevious = QStringLiteral("< Previous Link");
 const QString kNext = QStringLiteral("Next Link >");
-const QString kBack = QStringLiteral("BACK");
 const QString kNotSpecified = QStringLiteral("Not Specified.");
 
 const QColor kLinkColour{0, 0, 255};
@@ -72,8 +71,8 @@ LinksScreen::LinksScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(), Scr
     border->setObjectName(QStringLiteral("Shape3"));
     PlaceTw(border, 180, 780, 6300, 4710);
 
-    labeltitle = PlacedLabel(this, QStringLiteral("labeltitle(23)"), kTitle, 2355, 240, 1935, 330, Arial(14.25, Bold),
-                             Qt::AlignHCenter | Qt::AlignTop);
+    labeltitle = PlacedLabel(this, QStringLiteral("labeltitle(23)"), kit::InternetLinksTitle, 2355, 240, 1935, 330,
+                             Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
 
     (new Line(this, 195, 1260, 6480, 1260))->setObjectName(QStringLiteral("Line1(3)"));
     (new Line(this, 180, 4950, 6465, 4950))->setObjectName(QStringLiteral("Line1(1)"));
@@ -106,7 +105,8 @@ LinksScreen::LinksScreen(kit::ScreenHost& host) : ScreenPanel(host.Window(), Scr
     const QFont buttonFont = Arial(9.75, Bold);
     F25prev = MakeButton(this, QStringLiteral("F25prev"), kPrevious, 705, 5010, 2070, 405, ButtonColour, buttonFont);
     F25next = MakeButton(this, QStringLiteral("F25next"), kNext, 3870, 5010, 2070, 405, ButtonColour, buttonFont);
-    F25back = MakeButton(this, QStringLiteral("F25back"), kBack, 2475, 5670, 1680, 405, ButtonColour, buttonFont);
+    F25back =
+        MakeButton(this, QStringLiteral("F25back"), kit::BackCaption, 2475, 5670, 1680, 405, ButtonColour, buttonFont);
     connect(F25prev, &QPushButton::clicked, this, &LinksScreen::F25prev_Click);
     connect(F25next, &QPushButton::clicked, this, &LinksScreen::F25next_Click);
     connect(F25back, &QPushButton::clicked, this, &LinksScreen::F25back_Click);

@@ -26,11 +26,6 @@ namespace draws {
 namespace {
 
 const QString kTitle = QStringLiteral("Edit Main Draw");
-const QString kBonus = QStringLiteral("Bonus");
-const QString kMachine = QStringLiteral("Machine");
-const QString kSetOfBalls = QStringLiteral("Set of Balls");
-const QString kSaveChanges = QStringLiteral("Save Changes");
-const QString kReset = QStringLiteral("Reset");
 const QString kGoBack = QStringLiteral("Go Back");
 const QString kStored = QStringLiteral("The edited main draw data has been stored.");
 
@@ -64,9 +59,11 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
     for (int k = 1; k <= 6; ++k)
         F16entrylabel[size_t(k)] = MakeLabel(this, QStringLiteral("F16entrylabel(%1)").arg(k), kit::BallCaption(k),
                                              kBallLabelLeft[size_t(k - 1)], 2130, 0, 0, captionFont);
-    F16entrylabel[7] = MakeLabel(this, QStringLiteral("F16entrylabel(7)"), kBonus, 5625, 2130, 0, 0, captionFont);
-    F16entrylabel[8] = MakeLabel(this, QStringLiteral("F16entrylabel(8)"), kMachine, 1575, 3930, 0, 0, captionFont);
-    F16entrylabel[9] = MakeLabel(this, QStringLiteral("F16entrylabel(9)"), kSetOfBalls, 4155, 3930, 0, 0, captionFont);
+    F16entrylabel[7] = MakeLabel(this, QStringLiteral("F16entrylabel(7)"), BonusCaption, 5625, 2130, 0, 0, captionFont);
+    F16entrylabel[8] =
+        MakeLabel(this, QStringLiteral("F16entrylabel(8)"), MachineCaption, 1575, 3930, 0, 0, captionFont);
+    F16entrylabel[9] =
+        MakeLabel(this, QStringLiteral("F16entrylabel(9)"), SetOfBallsCaption, 4155, 3930, 0, 0, captionFont);
 
     mSelectOnFocus = new SelectOnFocus(this);
     F16number = new BallRow(this, NavyEmptyBalls());
@@ -92,13 +89,13 @@ MainDrawEditScreen::MainDrawEditScreen(kit::ScreenHost& host, DrawListScreen& dr
         PlaceTw(list, left, 4395, width, 390);
         return list;
     };
-    F16machine = makeList(QStringLiteral("F16machine"), kMachine, 1140, 1800);
-    F16ballset = makeList(QStringLiteral("F16ballset"), kSetOfBalls, 4140, 1170);
+    F16machine = makeList(QStringLiteral("F16machine"), MachineCaption, 1140, 1800);
+    F16ballset = makeList(QStringLiteral("F16ballset"), SetOfBallsCaption, 4140, 1170);
 
-    F16save = MakeButton(this, QStringLiteral("F16save"), kSaveChanges, 255, 5325, 1845, 465, ButtonColour,
+    F16save = MakeButton(this, QStringLiteral("F16save"), SaveChangesCaption, 255, 5325, 1845, 465, ButtonColour,
                          Arial(11.25, Bold));
-    F16reset =
-        MakeButton(this, QStringLiteral("F16reset"), kReset, 2415, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
+    F16reset = MakeButton(this, QStringLiteral("F16reset"), ResetCaption, 2415, 5325, 1845, 465, ButtonColour,
+                          Arial(11.25, Bold));
     F16back =
         MakeButton(this, QStringLiteral("F16back"), kGoBack, 4530, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
     connect(F16save, &QPushButton::clicked, this, &MainDrawEditScreen::F16save_Click);

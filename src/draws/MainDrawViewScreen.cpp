@@ -5,6 +5,7 @@
 
 #include "draws/DrawListScreen.h"
 #include "draws/DrawSelection.h"
+#include "draws/DrawTexts.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
@@ -16,10 +17,8 @@ namespace draws {
 namespace {
 
 const QString kTitle = QStringLiteral("Main Lottery Draw");
-const QString kBonus = QStringLiteral("Bonus");
 const QString kMachinePrefix = QStringLiteral("Machine used: ");
 const QString kSetPrefix = QStringLiteral("Set of balls used: ");
-const QString kBack = QStringLiteral("BACK");
 
 // By index, 0 the bonus.
 constexpr std::array<int, 7> kLabelLeft{2970, 345, 1410, 2490, 3525, 4590, 5655};
@@ -41,7 +40,7 @@ MainDrawViewScreen::MainDrawViewScreen(kit::ScreenHost& host, DrawListScreen& dr
     F14date = PlacedLabel(this, QStringLiteral("F14date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 7; ++i) {
         F14label[size_t(i)] =
-            PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i), i == 0 ? kBonus : kit::BallCaption(i),
+            PlacedLabel(this, QStringLiteral("F14label(%1)").arg(i), i == 0 ? BonusCaption : kit::BallCaption(i),
                         kLabelLeft[size_t(i)], kLabelTop[size_t(i)], 630, 240, Arial(9.75, Bold), centred);
         F14ball[size_t(i)] = ShownBall(
             this, QStringLiteral("F14ball(%1)").arg(i), QStringLiteral("F14number(%1)").arg(i), kDiscLeft[size_t(i)],
@@ -52,8 +51,8 @@ MainDrawViewScreen::MainDrawViewScreen(kit::ScreenHost& host, DrawListScreen& dr
         PlacedLabel(this, QStringLiteral("F14machine"), QString(), 255, 4605, 6105, 330, Arial(14.25), centred);
     F14ballset =
         PlacedLabel(this, QStringLiteral("F14ballset"), QString(), 255, 5025, 6105, 330, Arial(14.25), centred);
-    F14back =
-        MakeButton(this, QStringLiteral("F14back"), kBack, 2490, 5595, 1680, 405, ButtonColour, Arial(11.25, Bold));
+    F14back = MakeButton(this, QStringLiteral("F14back"), kit::BackCaption, 2490, 5595, 1680, 405, ButtonColour,
+                         Arial(11.25, Bold));
     connect(F14back, &QPushButton::clicked, this, &MainDrawViewScreen::F14back_Click);
     connect(drawList.MainViewButton(), &QPushButton::clicked, this, &MainDrawViewScreen::F10mainviewbutton_Click);
 }

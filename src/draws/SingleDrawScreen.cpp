@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "draws/DrawTexts.h"
 #include "kit/Calendar.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
@@ -18,10 +19,6 @@
 namespace draws {
 namespace {
 
-const QString kMainDraw = QStringLiteral("Main Draw");
-const QString kThunderballDraw = QStringLiteral("Thunderball Draw");
-const QString kBonus = QStringLiteral("Bonus");
-const QString kThunderball = QStringLiteral("Thunderball");
 const QString kNoMainDraw = QStringLiteral("There was no main draw on this date.");
 const QString kNoThunderballDraw = QStringLiteral("There was no thunderball draw on this date.");
 const QString kMachinePrefix = QStringLiteral("Machine:  ");
@@ -73,12 +70,12 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
 
     // The main block.
     F9Mframe = BlockPanel(this, QStringLiteral("F9Mframe"), 360, 2295, 5895, 1935);
-    F9Mlabelmain = PlacedLabel(F9Mframe, QStringLiteral("F9Mlabelmain"), kMainDraw, 2160, 180, 1470, 330,
+    F9Mlabelmain = PlacedLabel(F9Mframe, QStringLiteral("F9Mlabelmain"), kit::MainDrawCaption, 2160, 180, 1470, 330,
                                Arial(14.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(F9Mlabelmain, kDarkBlue);
     for (int i = 0; i < 7; ++i)
         F9Mlabel[size_t(i)] =
-            PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? kBonus : kit::BallCaption(i),
+            PlacedLabel(F9Mframe, QStringLiteral("F9Mlabel(%1)").arg(i), i == 0 ? BonusCaption : kit::BallCaption(i),
                         kMainLabelLeft[size_t(i)], 600, i == 0 ? 525 : 420, 210, Arial(8.25, Bold), centred);
     for (int i = 0; i < 7; ++i)
         F9Mball[size_t(i)] = ShownBall(F9Mframe, QStringLiteral("F9Mball(%1)").arg(i),
@@ -97,14 +94,14 @@ SingleDrawScreen::SingleDrawScreen(kit::ScreenHost& host) : ScreenPanel(host.Win
 
     // The Thunderball block: its discs never change colour.
     F9Tframe = BlockPanel(this, QStringLiteral("F9Tframe"), 585, 4380, 5415, 1695);
-    F9Tlabelmain = PlacedLabel(F9Tframe, QStringLiteral("F9Tlabelmain"), kThunderballDraw, 1320, 180, 2490, 330,
-                               Arial(14.25, Bold), Qt::AlignLeft | Qt::AlignTop);
+    F9Tlabelmain = PlacedLabel(F9Tframe, QStringLiteral("F9Tlabelmain"), kit::ThunderballDrawCaption, 1320, 180, 2490,
+                               330, Arial(14.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(F9Tlabelmain, kDarkBlue);
     for (int i = 0; i < 6; ++i)
         F9Tlabel[size_t(i)] =
-            PlacedLabel(F9Tframe, QStringLiteral("F9Tlabel(%1)").arg(i), i == 0 ? kThunderball : kit::BallCaption(i),
-                        kThunderLabelLeft[size_t(i)], 600, i == 0 ? 990 : 420, 210, Arial(8.25, Bold),
-                        Qt::AlignLeft | Qt::AlignTop);
+            PlacedLabel(F9Tframe, QStringLiteral("F9Tlabel(%1)").arg(i),
+                        i == 0 ? kit::ThunderballCaption : kit::BallCaption(i), kThunderLabelLeft[size_t(i)], 600,
+                        i == 0 ? 990 : 420, 210, Arial(8.25, Bold), Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < 6; ++i) {
         ShownBall& ball = F9Tball[size_t(i)];
         ball = ShownBall(F9Tframe, QStringLiteral("F9Tball(%1)").arg(i), QStringLiteral("F9Tballnum(%1)").arg(i),

@@ -26,9 +26,6 @@ namespace draws {
 namespace {
 
 const QString kTitle = QStringLiteral("Edit Thunderball Draw");
-const QString kThunderball = QStringLiteral("Thunderball");
-const QString kSaveChanges = QStringLiteral("Save Changes");
-const QString kReset = QStringLiteral("Reset");
 const QString kBack = QStringLiteral("Back");
 const QString kStored = QStringLiteral("The edited thunderball draw data has been stored.");
 const QString kBallsRange = QStringLiteral("Balls must be between 1 and 34");
@@ -65,9 +62,9 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
 
     const QFont captionFont = Arial(9.75, Bold);
     for (int i = 0; i < kBoxes; ++i)
-        F17entrylabel[size_t(i)] = PlacedLabel(this, QStringLiteral("F17entrylabel(%1)").arg(i),
-                                               i == 0 ? kThunderball : kit::BallCaption(i), kLabelLeft[size_t(i)], 2610,
-                                               i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
+        F17entrylabel[size_t(i)] = PlacedLabel(
+            this, QStringLiteral("F17entrylabel(%1)").arg(i), i == 0 ? kit::ThunderballCaption : kit::BallCaption(i),
+            kLabelLeft[size_t(i)], 2610, i == 0 ? 1155 : 540, 240, captionFont, Qt::AlignLeft | Qt::AlignTop);
 
     mSelectOnFocus = new SelectOnFocus(this);
     F17number = new BallRow(this, FixedLookBalls());
@@ -87,10 +84,10 @@ ThunderballDrawEditScreen::ThunderballDrawEditScreen(kit::ScreenHost& host, Draw
     connect(F17number, &BallRow::lostFocus, this, &ThunderballDrawEditScreen::F17number_LostFocus);
     connect(F17number, &BallRow::gotFocus, this, &ThunderballDrawEditScreen::F17number_GotFocus);
 
-    F17save = MakeButton(this, QStringLiteral("F17save"), kSaveChanges, 255, 5325, 1845, 465, ButtonColour,
+    F17save = MakeButton(this, QStringLiteral("F17save"), SaveChangesCaption, 255, 5325, 1845, 465, ButtonColour,
                          Arial(11.25, Bold));
-    F17reset =
-        MakeButton(this, QStringLiteral("F17reset"), kReset, 2392, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
+    F17reset = MakeButton(this, QStringLiteral("F17reset"), ResetCaption, 2392, 5325, 1845, 465, ButtonColour,
+                          Arial(11.25, Bold));
     F17back =
         MakeButton(this, QStringLiteral("F17back"), kBack, 4530, 5325, 1845, 465, ButtonColour, Arial(11.25, Bold));
     connect(F17save, &QPushButton::clicked, this, &ThunderballDrawEditScreen::F17save_Click);

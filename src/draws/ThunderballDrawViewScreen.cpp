@@ -16,10 +16,6 @@
 namespace draws {
 namespace {
 
-const QString kTitle = QStringLiteral("Thunderball Draw");
-const QString kThunderball = QStringLiteral("Thunderball");
-const QString kBack = QStringLiteral("BACK");
-
 // By index, 0 the thunderball.
 constexpr std::array<int, 6> kLabelLeft{2700, 840, 1905, 2985, 4020, 5085};
 constexpr std::array<int, 6> kLabelTop{3585, 1845, 1845, 1845, 1845, 1845};
@@ -35,12 +31,12 @@ ThunderballDrawViewScreen::ThunderballDrawViewScreen(kit::ScreenHost& host, Draw
     using namespace kit;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    labeltitle =
-        PlacedLabel(this, QStringLiteral("labeltitle(13)"), kTitle, 255, 195, 6105, 450, Arial(18, Bold), centred);
+    labeltitle = PlacedLabel(this, QStringLiteral("labeltitle(13)"), kit::ThunderballDrawCaption, 255, 195, 6105, 450,
+                             Arial(18, Bold), centred);
     F15date = PlacedLabel(this, QStringLiteral("F15date"), QString(), 270, 1095, 6105, 465, Arial(18), centred);
     for (int i = 0; i < 6; ++i) {
         F15label[size_t(i)] = PlacedLabel(this, QStringLiteral("F15label(%1)").arg(i),
-                                          i == 0 ? kThunderball : kit::BallCaption(i), kLabelLeft[size_t(i)],
+                                          i == 0 ? kit::ThunderballCaption : kit::BallCaption(i), kLabelLeft[size_t(i)],
                                           kLabelTop[size_t(i)], i == 0 ? 1170 : 630, 240, Arial(9.75, Bold), centred);
         ShownBall& ball = F15ball[size_t(i)];
         ball = ShownBall(this, QStringLiteral("F15ball(%1)").arg(i), QStringLiteral("F15number(%1)").arg(i),
@@ -51,7 +47,8 @@ ThunderballDrawViewScreen::ThunderballDrawViewScreen(kit::ScreenHost& host, Draw
         else
             ball.SetLook(lottery::ThunderMainBallColour, Qt::white);
     }
-    F15back = MakeButton(this, QStringLiteral("F15back"), kBack, 2475, 5580, 1680, 405, ButtonColour, Arial(12, Bold));
+    F15back = MakeButton(this, QStringLiteral("F15back"), kit::BackCaption, 2475, 5580, 1680, 405, ButtonColour,
+                         Arial(12, Bold));
     connect(F15back, &QPushButton::clicked, this, &ThunderballDrawViewScreen::F15back_Click);
     connect(drawList.ThunderballViewButton(), &QPushButton::clicked, this,
             &ThunderballDrawViewScreen::F10thunderviewbutton_Click);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "entries/EntryTexts.h"
 #include "kit/BallBox.h"
 #include "kit/CheckBox.h"
 #include "kit/Colours.h"
@@ -30,19 +31,9 @@ using lottery::BallKind;
 using store::EntryCol;
 using store::UserCol;
 
-const QString kTitle = QStringLiteral("Add New Entries");
 const QString kUserName = QStringLiteral("User Name");
 const QString kAlterLimitHint = QStringLiteral("To alter limit, goto \"User Details\"");
-const QString kDrawType = QStringLiteral("Draw Type");
-const QString kMain = QStringLiteral("Main");
-const QString kThunderball = QStringLiteral("Thunderball");
 const QString kDrawDayForThisEntry = QStringLiteral("Draw day for this entry");
-const QString kDayCaptions[7] = {QStringLiteral(" Monday"),   QStringLiteral(" Tuesday"), QStringLiteral(" Wednesday"),
-                                 QStringLiteral(" Thursday"), QStringLiteral(" Friday"),  QStringLiteral(" Saturday"),
-                                 QStringLiteral(" Sunday")};
-const QString kClearAll = QStringLiteral("Clear All");
-const QString kSelectAll = QStringLiteral("Select All");
-const QString kStore = QStringLiteral("Store");
 const QString kClearBallValues = QStringLiteral("Clear Ball Values");
 
 const QString kLimitBefore = QStringLiteral("Your limit is ");
@@ -85,8 +76,8 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     const QFont caption = Arial(8.25, Bold);
     const QFont listFont = Arial(9.75, Bold);
 
-    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(16)"), kTitle, 2055, 270, 2490, 360, Arial(14.25, Bold),
-                           Qt::AlignHCenter | Qt::AlignTop);
+    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(16)"), kit::AddNewEntriesTitle, 2055, 270, 2490, 360,
+                           Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
 
     F18label2 = MakeLabel(this, QStringLiteral("F18label2"), kUserName, 480, 1065, 960, 225, caption);
     F18user = new QComboBox(this);
@@ -102,12 +93,12 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     }
     F18userdata[2]->setText(kAlterLimitHint);
 
-    F18label3 = MakeLabel(this, QStringLiteral("F18label3"), kDrawType, 480, 2715, 900, 225, caption);
+    F18label3 = MakeLabel(this, QStringLiteral("F18label3"), DrawTypeCaption, 480, 2715, 900, 225, caption);
     F18type = new QComboBox(this);
     F18type->setObjectName(QStringLiteral("F18type"));
     F18type->setFont(listFont);
     PlaceTw(F18type, 420, 2955, 2925, 390);
-    F18type->setAccessibleName(kDrawType);
+    F18type->setAccessibleName(DrawTypeCaption);
 
     F18label4 = MakeLabel(this, QStringLiteral("F18label4"), kDrawDayForThisEntry, 3975, 1035, 1920, 225, caption);
     Shape1 = new kit::Shape(kit::Shape::RoundedRectangle, this);
@@ -116,17 +107,18 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
 
     const int dayTops[7] = {1470, 1735, 2030, 2325, 2620, 2915, 3210};
     for (int k = 0; k < 7; ++k) {
-        auto* day = new kit::CheckBox(kDayCaptions[k], this);
+        // Each day's name stands a blank clear of its box.
+        auto* day = new kit::CheckBox(QLatin1Char(' ') + QLatin1String(lottery::WeekdayNames[size_t(k)]), this);
         day->setObjectName(QStringLiteral("F18day(%1)").arg(k));
         day->setFont(caption);
         const int width = k == 2 ? 1710 : k == 3 ? 1515 : 1290;
         PlaceTw(day, 3855, dayTops[k], width, k == 0 ? 195 : 225);
         F18day[size_t(k)] = day;
     }
-    F18clearday =
-        MakeButton(this, QStringLiteral("F18clearday"), kClearAll, 5175, 2700, 915, 390, PanelColour, caption);
-    F18selallday =
-        MakeButton(this, QStringLiteral("F18selallday"), kSelectAll, 5160, 3120, 915, 390, PanelColour, caption);
+    F18clearday = MakeButton(this, QStringLiteral("F18clearday"), kit::ClearAllCaption, 5175, 2700, 915, 390,
+                             PanelColour, caption);
+    F18selallday = MakeButton(this, QStringLiteral("F18selallday"), kit::SelectAllCaption, 5160, 3120, 915, 390,
+                              PanelColour, caption);
 
     BallBoxRules rules = GreyEmptyBalls();
     rules.addScreenThunderballCheck = true;
@@ -147,7 +139,8 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     connect(F18ent, &BallRow::enterPressed, this, [this](int i) { F18ent_KeyPress(i, KeyEnter); });
 
     const QFont buttonFont = Arial(9.75, Bold);
-    F18store = MakeButton(this, QStringLiteral("F18store"), kStore, 765, 5325, 2325, 525, ButtonColour, buttonFont);
+    F18store =
+        MakeButton(this, QStringLiteral("F18store"), kit::StoreCaption, 765, 5325, 2325, 525, ButtonColour, buttonFont);
     F18reset =
         MakeButton(this, QStringLiteral("F18reset"), kClearBallValues, 3525, 5325, 2325, 525, ButtonColour, buttonFont);
 
@@ -171,7 +164,7 @@ AddEntryScreen::AddEntryScreen(kit::ScreenHost& host)
     for (int i = 1; i <= 6; ++i) F18ent->PaintEmpty(i);
 }
 
-bool AddEntryScreen::MainChosen() const { return F18type->currentText() == kMain; }
+bool AddEntryScreen::MainChosen() const { return F18type->currentText() == MainTypeCaption; }
 
 void AddEntryScreen::SetupAddEntryScreen() {
     mVars.mLastDrawType.clear();
@@ -189,8 +182,8 @@ void AddEntryScreen::SetupAddEntryScreen() {
     F18user_Click();
 
     F18type->clear();
-    F18type->addItem(kMain);
-    F18type->addItem(kThunderball);
+    F18type->addItem(MainTypeCaption);
+    F18type->addItem(kit::ThunderballCaption);
     F18type->setCurrentIndex(0);
     F18type_Click();
 
@@ -223,7 +216,7 @@ void AddEntryScreen::F18type_Click() {
         (*F18ent)[i].SetText(QString());
     }
     ClearDrawDays();
-    if (type == kMain)
+    if (type == MainTypeCaption)
         LayoutMainEntryBalls();
     else
         LayoutThunderballEntryBalls();
@@ -254,7 +247,7 @@ void AddEntryScreen::LayoutThunderballEntryBalls() {
     kit::ResizeTw(F18blab[6], 1020, 225);
     for (int i = 1; i <= 5; ++i) (*F18ent)[i].SetKind(BallKind::ThunderMain);
     (*F18ent)[6].SetKind(BallKind::Thunderball);
-    (*F18ent)[6].SetCaptionText(kThunderball);
+    (*F18ent)[6].SetCaptionText(kit::ThunderballCaption);
 }
 
 void AddEntryScreen::F18ent_LostFocus(int index) { F18ent->Check(index); }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "entries/EntryTexts.h"
 #include "kit/Colours.h"
 #include "kit/DatePicker.h"
 #include "kit/Dates.h"
@@ -10,6 +11,7 @@
 #include "kit/MessageBox.h"
 #include "kit/ReportBox.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/Lottery.h"
 #include "lottery/Numbers.h"
@@ -25,12 +27,8 @@ using kit::Arial;
 using kit::Bold;
 
 const QString kTitle = QStringLiteral("Check Entries");
-const QString kUserCaption = QStringLiteral("User");
-const QString kDrawTypeCaption = QStringLiteral("Draw Type");
 const QString kDateCaption = QStringLiteral("Date");
 const QString kBoth = QStringLiteral("Both");
-const QString kThunderball = QStringLiteral("Thunderball");
-const QString kMain = QStringLiteral("Main");
 const QString kSelectDate = QStringLiteral("Select Date");
 const QString kLatestDraw = QStringLiteral("Latest Draw");
 const QString kCheckNow = QStringLiteral("Check Now");
@@ -114,13 +112,13 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
 
     MakeLabel(this, QStringLiteral("labeltitle(10)"), kTitle, 2385, 195, 1965, 330, Arial(14.25, Bold),
               Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(this, QStringLiteral("F12label1"), kUserCaption, 180, 1005, 435, 240, font);
+    MakeLabel(this, QStringLiteral("F12label1"), UserCaption, 180, 1005, 435, 240, font);
 
     F12user = new QComboBox(this);
     F12user->setObjectName(QStringLiteral("F12user"));
     F12user->setEditable(false);
     F12user->setFont(font);
-    F12user->setAccessibleName(kUserCaption);
+    F12user->setAccessibleName(UserCaption);
     PlaceTw(F12user, 90, 1245, 2445, 360);
 
     auto makeFrame = [this](const QString& name, int left, int top, int width, int height) {
@@ -141,13 +139,13 @@ CheckEntriesScreen::CheckEntriesScreen(kit::ScreenHost& host)
     };
 
     QFrame* frame1 = makeFrame(QStringLiteral("F12frame1"), 45, 1770, 2505, 1335);
-    MakeLabel(frame1, QStringLiteral("F12label2"), kDrawTypeCaption, 120, 0, 1035, 240, font);
+    MakeLabel(frame1, QStringLiteral("F12label2"), DrawTypeCaption, 120, 0, 1035, 240, font);
     auto* shape1 = new kit::Shape(kit::Shape::RoundedRectangle, frame1);
     shape1->setObjectName(QStringLiteral("F12shape1"));
     PlaceTw(shape1, 30, 255, 2415, 960);
     F12typeb = makeOption(frame1, QStringLiteral("F12typeb"), kBoth, 315, 855, 750, 255);
-    F12typet = makeOption(frame1, QStringLiteral("F12typet"), kThunderball, 315, 608, 1350, 255);
-    F12typem = makeOption(frame1, QStringLiteral("F12typem"), kMain, 315, 360, 720, 255);
+    F12typet = makeOption(frame1, QStringLiteral("F12typet"), kit::ThunderballCaption, 315, 608, 1350, 255);
+    F12typem = makeOption(frame1, QStringLiteral("F12typem"), MainTypeCaption, 315, 360, 720, 255);
     F12typeb->setChecked(true);
 
     QFrame* frame2 = makeFrame(QStringLiteral("F12frame2"), 45, 3165, 2505, 1575);

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "entries/EntryTexts.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/Lottery.h"
 #include "store/Rows.h"
@@ -17,10 +19,6 @@ using kit::Arial;
 using kit::Bold;
 
 const QString kTitle = QStringLiteral("View Entry in Detail");
-const QString kUser = QStringLiteral("User");
-const QString kDrawType = QStringLiteral("Draw Type");
-const QString kMain = QStringLiteral("Main");
-const QString kThunderball = QStringLiteral("Thunderball");
 
 }  // namespace
 
@@ -45,17 +43,17 @@ EntryDetailScreen::EntryDetailScreen(kit::ScreenHost& host, const Layout& layout
         box->setAccessibleName(accessible);
         return box;
     };
-    mUserCaption = MakeLabel(this, prefix + QStringLiteral("label1"), kUser, 645, 1110, 435, 240, caption);
-    mUser = readOnlyBox(prefix + QStringLiteral("user"), 660, layout.userTop, kUser);
-    mTypeCaption = MakeLabel(this, prefix + QStringLiteral("label2"), kDrawType, 645, 2280, 1035, 240, caption);
-    mType = readOnlyBox(prefix + QStringLiteral("type"), 645, 2580, kDrawType);
+    mUserCaption = MakeLabel(this, prefix + QStringLiteral("label1"), UserCaption, 645, 1110, 435, 240, caption);
+    mUser = readOnlyBox(prefix + QStringLiteral("user"), 660, layout.userTop, UserCaption);
+    mTypeCaption = MakeLabel(this, prefix + QStringLiteral("label2"), DrawTypeCaption, 645, 2280, 1035, 240, caption);
+    mType = readOnlyBox(prefix + QStringLiteral("type"), 645, 2580, DrawTypeCaption);
 
     mDayShape = new kit::Shape(kit::Shape::RoundedRectangle, this);
     mDayShape->setObjectName(QString::fromLatin1(layout.dayShape));
     PlaceTw(mDayShape, 4365, 1035, 1650, 2445);
 
-    mThunderlabel = MakeLabel(this, prefix + QStringLiteral("thunderlabel"), kThunderball, 5445, layout.thunderlabelTop,
-                              1035, 225, Arial(9, Bold));
+    mThunderlabel = MakeLabel(this, prefix + QStringLiteral("thunderlabel"), kit::ThunderballCaption, 5445,
+                              layout.thunderlabelTop, 1035, 225, Arial(9, Bold));
     mThunderlabel->hide();
 }
 
@@ -69,7 +67,7 @@ QString EntryDetailScreen::DrawTypeText() const { return mType->text(); }
 void EntryDetailScreen::Load(const QString& userName, const store::EntryRow& entry) {
     mUser->setText(userName);
     const bool mainEntry = entry.drawType == lottery::MainDrawType;
-    mType->setText(mainEntry ? kMain : kThunderball);
+    mType->setText(mainEntry ? MainTypeCaption : kit::ThunderballCaption);
     mThunderlabel->setVisible(!mainEntry);
     LoadDaysAndNumbers(entry);
     FirstInTabOrder()->setFocus();

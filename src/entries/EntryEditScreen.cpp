@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "entries/EntryListScreen.h"
+#include "entries/EntryTexts.h"
 #include "kit/BallBox.h"
 #include "kit/CheckBox.h"
 #include "kit/Colours.h"
@@ -28,10 +29,6 @@ using kit::MsgAnswer;
 using kit::MsgButtons;
 using kit::ShowMessage;
 using store::EntryCol;
-
-const QString kStoreChanges = QStringLiteral("Store Changes");
-const QString kBack = QStringLiteral("BACK");
-const QString kThunderball = QStringLiteral("Thunderball");
 
 const QString kSameValue1 = QStringLiteral("Two or more balls have the same value,");
 const QString kSameMainValue1 = QStringLiteral("Two or more main balls have the same value,");
@@ -75,9 +72,10 @@ EntryEditScreen::EntryEditScreen(kit::ScreenHost& host, EntryListScreen& list)
     connect(F20num, &BallRow::lostFocus, this, &EntryEditScreen::F20num_LostFocus);
     connect(F20num, &BallRow::enterPressed, this, [this](int i) { F20num_KeyPress(i, KeyEnter); });
 
-    F20store = MakeButton(this, QStringLiteral("F20store"), kStoreChanges, 2340, 5175, 1935, 405, ButtonColour,
+    F20store = MakeButton(this, QStringLiteral("F20store"), StoreChangesCaption, 2340, 5175, 1935, 405, ButtonColour,
                           Arial(12, Bold));
-    F20back = MakeButton(this, QStringLiteral("F20back"), kBack, 2475, 5685, 1680, 405, ButtonColour, Arial(14.25));
+    F20back = MakeButton(this, QStringLiteral("F20back"), kit::BackCaption, 2475, 5685, 1680, 405, ButtonColour,
+                         Arial(14.25));
 
     // The day boxes from Sunday up to Monday, "BACK", "Store Changes", the number boxes 1 to 6.
     std::vector<QWidget*> order;
@@ -99,7 +97,7 @@ void EntryEditScreen::LoadDaysAndNumbers(const store::EntryRow& entry) {
     for (int i = 1; i <= 6; ++i) {
         kit::BallBox& ball = (*F20num)[i];
         ball.SetKind(NumberKind(mThunderballEntry, i));
-        ball.SetAccessibleName(mThunderballEntry && i == 6 ? kThunderball : kit::BallCaption(i));
+        ball.SetAccessibleName(mThunderballEntry && i == 6 ? kit::ThunderballCaption : kit::BallCaption(i));
         ball.SetText(lottery::NumberText(entry.balls[size_t(i - 1)]));
         // A main entry's band is that of the text just written.
         ball.PaintAccepted();
@@ -154,7 +152,7 @@ bool EntryEditScreen::StoreChanges() {
     });
     if (!stored) return false;
 
-    if (DrawTypeText() == kThunderball)
+    if (DrawTypeText() == kit::ThunderballCaption)
         mList.F13typethunder_Click();
     else
         mList.F13typemain_Click();

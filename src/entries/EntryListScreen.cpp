@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entries/EntryDetailScreen.h"
+#include "entries/EntryTexts.h"
 #include "kit/Captions.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
@@ -35,24 +36,14 @@ using kit::ShowMessage;
 using store::EntryCol;
 using store::UserCol;
 
-const QString kTitle = QStringLiteral("View or Edit Entries");
-const QString kUser = QStringLiteral("User");
-const QString kDrawType = QStringLiteral("Draw Type");
-const QString kMain = QStringLiteral("Main");
-const QString kThunderball = QStringLiteral("Thunderball");
 const QString kNoEntries = QStringLiteral("There are no entries of this type, for this user.");
-const QString kViewInDetail = QStringLiteral("View in Detail");
-const QString kEdit = QStringLiteral("Edit");
-const QString kDelete = QStringLiteral("Delete");
 const QString kEntriesName = QStringLiteral("Entries");
 
-const QString kEntryHeader = QStringLiteral("Entry");
 const QString kThunderHeader = QStringLiteral("Thunder");
 
 const QString kNoUserProfile = QStringLiteral("You cannot view or edit entries until you have created a user profile.");
 const QString kDeleteOne1 = QStringLiteral("Are you sure you want");
 const QString kDeleteOne2 = QStringLiteral("to delete this entry?");
-const QString kDeleteMany1 = QStringLiteral("Are you sure you want to");
 const QString kDeleteMany2 = QStringLiteral("delete these entries?");
 const QString kNoEntriesToView = QStringLiteral("There are no entries to view");
 const QString kNoEntriesToEdit = QStringLiteral("There are no entries to edit");
@@ -74,18 +65,19 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     using namespace kit;
     const QFont font = Arial(9.75, Bold);
 
-    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(11)"), kTitle, 1950, 195, 2745, 330, Arial(14.25, Bold),
-                           Qt::AlignHCenter | Qt::AlignTop);
-    F13label1 = MakeLabel(this, QStringLiteral("F13label1"), kUser, 735, 900, 435, 240, font, Qt::AlignHCenter);
+    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(11)"), kit::ViewOrEditEntriesTitle, 1950, 195, 2745, 330,
+                           Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
+    F13label1 = MakeLabel(this, QStringLiteral("F13label1"), UserCaption, 735, 900, 435, 240, font, Qt::AlignHCenter);
 
     F13user = new QComboBox(this);
     F13user->setObjectName(QStringLiteral("F13user"));
     F13user->setEditable(false);
     F13user->setFont(font);
-    F13user->setAccessibleName(kUser);
+    F13user->setAccessibleName(UserCaption);
     PlaceTw(F13user, 705, 1185, 2925, 360);
 
-    F13label2 = MakeLabel(this, QStringLiteral("F13label2"), kDrawType, 3960, 900, 1035, 240, font, Qt::AlignHCenter);
+    F13label2 =
+        MakeLabel(this, QStringLiteral("F13label2"), DrawTypeCaption, 3960, 900, 1035, 240, font, Qt::AlignHCenter);
     Shape2 = new kit::Shape(kit::Shape::RoundedRectangle, this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     PlaceTw(Shape2, 3915, 1155, 1620, 780);
@@ -98,8 +90,8 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
         GrowToCaption(option);
         return option;
     };
-    F13typemain = makeOption(QStringLiteral("F13typemain"), kMain, 1290, 795);
-    F13typethunder = makeOption(QStringLiteral("F13typethunder"), kThunderball, 1590, 1305);
+    F13typemain = makeOption(QStringLiteral("F13typemain"), MainTypeCaption, 1290, 795);
+    F13typethunder = makeOption(QStringLiteral("F13typethunder"), kit::ThunderballCaption, 1590, 1305);
     F13typemain->setChecked(true);
 
     F13grid = new Grid(GridColumns, this);
@@ -116,9 +108,11 @@ EntryListScreen::EntryListScreen(kit::ScreenHost& host)
     GrowToCaption(F13noentries);
     F13noentries->hide();
 
-    F13view = MakeButton(this, QStringLiteral("F13view"), kViewInDetail, 495, 5565, 1700, 420, ButtonColour, font);
-    F13edit = MakeButton(this, QStringLiteral("F13edit"), kEdit, 2482, 5565, 1700, 420, ButtonColour, font);
-    F13delete = MakeButton(this, QStringLiteral("F13delete"), kDelete, 4470, 5565, 1700, 420, ButtonColour, font);
+    F13view =
+        MakeButton(this, QStringLiteral("F13view"), kit::ViewInDetailCaption, 495, 5565, 1700, 420, ButtonColour, font);
+    F13edit = MakeButton(this, QStringLiteral("F13edit"), kit::EditCaption, 2482, 5565, 1700, 420, ButtonColour, font);
+    F13delete =
+        MakeButton(this, QStringLiteral("F13delete"), kit::DeleteCaption, 4470, 5565, 1700, 420, ButtonColour, font);
 
     QWidget* order[] = {F13grid, F13user, F13view, F13edit, F13delete, F13typemain, F13typethunder};
     for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
@@ -202,7 +196,7 @@ void EntryListScreen::FillEntryGrid() {
     F13grid->SetRow(0);
     for (int c = 1; c < GridColumns; ++c) {
         F13grid->SetCol(c);
-        F13grid->SetText(c == 1                                               ? kEntryHeader
+        F13grid->SetText(c == 1                                               ? kit::EntryColumnHeading
                          : c == 7 && drawType == lottery::ThunderballDrawType ? kThunderHeader
                                                                               : kit::BallCaption(c - 1));
     }
@@ -243,7 +237,7 @@ void EntryListScreen::F13delete_Click() {
     store::ModMain& mm = mHost.Mm();
     const int row = F13grid->Row(), rowSel = F13grid->RowSel();
     const QString question =
-        row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kDeleteMany1 + mm.CrLf + kDeleteMany2;
+        row == rowSel ? kDeleteOne1 + mm.CrLf + kDeleteOne2 : kit::AreYouSureYouWantTo + mm.CrLf + kDeleteMany2;
     if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::No) {
         ShowMessage(kit::DeleteAborted);
         return;

@@ -5,6 +5,7 @@
 
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "lottery/BallKind.h"
 #include "lottery/Lottery.h"
@@ -17,7 +18,6 @@ namespace {
 using kit::Arial;
 using kit::Bold;
 
-const QString kBack = QStringLiteral("BACK");
 const QColor kPlayedDay{0, 0, 0};
 const QColor kUnplayedDay{128, 128, 128};
 
@@ -42,7 +42,8 @@ EntryViewScreen::EntryViewScreen(kit::ScreenHost& host)
     for (int i = 1; i <= 6; ++i)
         F19num[size_t(i)] = MakeLabel(this, QStringLiteral("F19num(%1)").arg(i), QString(), kNumberLefts[i - 1], 4335,
                                       675, 480, Arial(20.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
-    F19back = MakeButton(this, QStringLiteral("F19back"), kBack, 2475, 5580, 1680, 405, ButtonColour, Arial(14.25));
+    F19back = MakeButton(this, QStringLiteral("F19back"), kit::BackCaption, 2475, 5580, 1680, 405, ButtonColour,
+                         Arial(14.25));
     connect(F19back, &QPushButton::clicked, this, &EntryViewScreen::F19back_Click);
 }
 

@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "entries/EntryTexts.h"
 #include "kit/Colours.h"
 #include "kit/Fonts.h"
 #include "kit/MessageBox.h"
 #include "kit/ScreenHost.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/WriteStep.h"
 #include "lottery/Numbers.h"
@@ -30,14 +32,12 @@ using kit::ShowMessage;
 
 using store::UserCol;
 
-const QString kTitle = QStringLiteral("User Details");
 const QString kCurrentlySelectedUser = QStringLiteral("Currently selected user");
 const QString kNewUsersName = QStringLiteral("New users name");
 const QString kUpdatedUsersName = QStringLiteral("Updated users name");
 const QString kMaximumNumberOfEntries = QStringLiteral("Maximum number of entries");
 const QString kCurrentNumberOfEntries = QStringLiteral("Current number of entries");
 const QString kStoreNewUser = QStringLiteral("Store New User");
-const QString kStoreChanges = QStringLiteral("Store Changes");
 const QString kAddNewUser = QStringLiteral("Add New User");
 const QString kEditUser = QStringLiteral("Edit User");
 const QString kDeleteUser = QStringLiteral("Delete User");
@@ -77,8 +77,8 @@ UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
     using namespace kit;
     const QFont font = Arial(9.75, Bold);
 
-    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(9)"), kTitle, 2520, 240, 1695, 330, Arial(14.25, Bold),
-                           Qt::AlignHCenter | Qt::AlignTop);
+    labeltitle = MakeLabel(this, QStringLiteral("labeltitle(9)"), kit::UserDetailsTitle, 2520, 240, 1695, 330,
+                           Arial(14.25, Bold), Qt::AlignHCenter | Qt::AlignTop);
 
     F11label1 = MakeLabel(this, QStringLiteral("F11label1"), QString(), 60, 1050, 3195, 240, font,
                           Qt::AlignHCenter | Qt::AlignTop);
@@ -112,7 +112,7 @@ UserDetailsScreen::UserDetailsScreen(kit::ScreenHost& host)
     F11storenu =
         MakeButton(this, QStringLiteral("F11storenu"), kStoreNewUser, 4140, 4395, 1755, 405, ButtonColour, font);
     F11storech =
-        MakeButton(this, QStringLiteral("F11storech"), kStoreChanges, 4140, 4395, 1755, 405, ButtonColour, font);
+        MakeButton(this, QStringLiteral("F11storech"), StoreChangesCaption, 4140, 4395, 1755, 405, ButtonColour, font);
     F11adduser = MakeButton(this, QStringLiteral("F11adduser"), kAddNewUser, 810, 4560, 1650, 405, ButtonColour, font);
     F11edituser = MakeButton(this, QStringLiteral("F11edituser"), kEditUser, 810, 5055, 1650, 405, ButtonColour, font);
     F11deleteuser =

@@ -10,8 +10,6 @@
 namespace generator {
 namespace {
 
-const QString kEntry = QStringLiteral("Entry");
-
 constexpr int EntryColumn = 1, FirstBallColumn = 2;
 
 void Write(kit::Grid& grid, int row, int col, const QString& text) {
@@ -32,7 +30,7 @@ void FillEntryGrid(kit::Grid& grid, const EntryTable& table, int scrollBarWidth)
     grid.setVisible(false);
     grid.SetFixedAlignment(0, kit::Grid::CenterCenter);
 
-    Write(grid, 0, EntryColumn, kEntry);
+    Write(grid, 0, EntryColumn, kit::EntryColumnHeading);
     for (int j = 1; j <= 6; ++j) Write(grid, 0, FirstBallColumn + j - 1, kit::BallCaption(j));
     for (int e = 1; e <= n; ++e) {
         Write(grid, e, EntryColumn, QString::number(e));

@@ -55,9 +55,6 @@ const QString kEntriesNotWritten = QStringLiteral("These entries could not be st
 const QString kLimitNotRaised = QStringLiteral("The spend limit has not been raised.");
 
 // The accessible names of the controls that have no caption of their own.
-const QString kUserListName = QStringLiteral("Select User");
-const QString kBuildTypeListName = QStringLiteral("Select Build Type");
-const QString kOptionListName = QStringLiteral("Select Options");
 const QString kInfoName = QStringLiteral("Description of the build type");
 const QString kGridName = QStringLiteral("Generated entries");
 
@@ -95,7 +92,8 @@ GeneratorScreen::GeneratorScreen(kit::ScreenHost& host)
     Label[12] = MakeLabel(this, QStringLiteral("Label(12)"), kNoNumbersNeeded, 3810, 3060, 1920, 240, font, centred);
 
     const int listTops[3] = {660, 1230, 2385};
-    const QString listNames[3] = {kUserListName, kBuildTypeListName, kOptionListName};
+    // Each list is named after the caption of its step beside it.
+    const QString listNames[3] = {Label[1]->text(), Label[3]->text(), Label[5]->text()};
     for (int k = 0; k < 3; ++k) {
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("F26combo(%1)").arg(k));

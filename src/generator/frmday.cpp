@@ -9,6 +9,7 @@
 #include "kit/Colours.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 #include "lottery/Lottery.h"
@@ -19,9 +20,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kadrimo 3 --- Select Draw Day");
 const QString kSelectDays = QStringLiteral("Select the draw day(s).");
-const QString kSelectAll = QStringLiteral("Select All");
-const QString kClearAll = QStringLiteral("Clear All");
-const QString kStore = QStringLiteral("Store");
 
 constexpr int kDayTops[7] = {570, 840, 1140, 1440, 1740, 2040, 2340};
 
@@ -47,9 +45,9 @@ frmday::frmday(store::ModMain& mm, QWidget* parent)
     }
 
     const QFont buttonFont = Arial(12, Bold);
-    selall = PickerButton(this, "selall", kSelectAll, 1980, 705, 960, 630, buttonFont);
-    clear = PickerButton(this, "clear", kClearAll, 1980, 1485, 960, 630, buttonFont);
-    store = PickerButton(this, "store", kStore, 1125, 2895, 960, 420, buttonFont);
+    selall = PickerButton(this, "selall", kit::SelectAllCaption, 1980, 705, 960, 630, buttonFont);
+    clear = PickerButton(this, "clear", kit::ClearAllCaption, 1980, 1485, 960, 630, buttonFont);
+    store = PickerButton(this, "store", kit::StoreCaption, 1125, 2895, 960, 420, buttonFont);
 
     std::vector<QWidget*> order(check1.begin(), check1.end());
     order.insert(order.end(), {clear, selall, store});

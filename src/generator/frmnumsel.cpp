@@ -25,11 +25,8 @@ const QString kSelectAfter = QStringLiteral(" numbers.");
 const QString kOneSelected = QStringLiteral("Your have 1 number selected.");
 const QString kCountBefore = QStringLiteral("Your have ");
 const QString kCountAfter = QStringLiteral(" numbers selected.");
-const QString kClearAll = QStringLiteral("Clear All");
-const QString kSelectAll = QStringLiteral("Select All");
 const QString kRandomSelection = QStringLiteral("Random Selection");
 const QString kGoBack = QStringLiteral("Go Back Without Storing");
-const QString kStore = QStringLiteral("Store");
 
 constexpr int Numbers = lottery::MainBallMax;
 
@@ -63,11 +60,11 @@ frmnumsel::frmnumsel(store::ModMain& mm, RandomSource& randomSource, QWidget* pa
         connect(box, &QCheckBox::toggled, this, [this, i](bool) { n_Click(i); });
     }
 
-    clear = PickerButton(this, "clear", kClearAll, 3765, 870, 1455, 570, font);
-    Selall = PickerButton(this, "Selall", kSelectAll, 3765, 1470, 1455, 570, font);
+    clear = PickerButton(this, "clear", kit::ClearAllCaption, 3765, 870, 1455, 570, font);
+    Selall = PickerButton(this, "Selall", kit::SelectAllCaption, 3765, 1470, 1455, 570, font);
     random = PickerButton(this, "random", kRandomSelection, 3765, 2070, 1455, 570, font);
     nostore = PickerButton(this, "nostore", kGoBack, 3645, 3150, 1695, 540, font);
-    store = PickerButton(this, "store", kStore, 3645, 3720, 1695, 540, font);
+    store = PickerButton(this, "store", kit::StoreCaption, 3645, 3720, 1695, 540, font);
 
     std::vector<QWidget*> order(n.begin() + 1, n.end());
     order.insert(order.end(), {random, clear, Selall, nostore, store});

@@ -148,8 +148,7 @@ void CreateDrawDatabase(const QString& path, const QString& password) {
             QStringLiteral("INSERT INTO %1 (PasswordHash) VALUES (?1)").arg(QString::fromLatin1(schema::AccessTable)));
         st.BindText(1, hash);
         st.Step();
-        InsertLink(db, {QStringLiteral("Halvane Software"), QStringLiteral("www.halvane.example"),
-                        QStringLiteral("info@halvane.example"),
+        InsertLink(db, {QStringLiteral("Halvane Software"), MakerWebSite, QStringLiteral("info@halvane.example"),
                         QStringLiteral("The makers of Kadrimo 3: news, updated draw databases and help."),
                         QStringLiteral("Download the latest draw database here and import it through "
                                        "\"Advanced Options\" on the start page.")});

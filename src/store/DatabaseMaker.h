@@ -7,6 +7,9 @@
 
 namespace store {
 
+// The maker's web site (a host name): the first link of a new draw database, and named in the database message.
+inline const QString MakerWebSite = QStringLiteral("www.halvane.example");
+
 // Creates the two database files of the program, with every table, stored query and column, and for the draw
 // database the password hash and the links rows. Used by the database tool and by the tests. Refuses to
 // overwrite a file that exists; a creation that fails leaves no file behind. Throws StoreError.
