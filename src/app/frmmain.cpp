@@ -11,6 +11,7 @@
 #include "app/Pictures.h"
 #include "app/ProgramEnd.h"
 #include "app/SectionMenuScreen.h"
+#include "app/Sections.h"
 #include "app/StartScreen.h"
 #include "app/frmabout.h"
 #include "app/frmadvanced.h"
@@ -35,33 +36,17 @@ using namespace kit;
 
 namespace {
 
-const char* const kSectionNames[5] = {"Add Draw to Records", "Draw Records", "Your Entries", "Entry Generator",
-                                      "Draw Analysis"};
-
-struct Suboption {
-    int top;
-    const char* caption;
-    int screen;
-};
-
 // The sub-options stand at this Left, right of the option mark, and end at least the margin before the screens.
 constexpr int SuboptionLeft = 600;
 constexpr int SuboptionMargin = 30;
 
-// The sub-options of each section: their Top, caption and screen; sections 1 to 5.
-const std::array<std::array<Suboption, 4>, 5> kSuboptions{{
-    {{{1920, "Add Main Draw", 6}, {2290, "Add Thunderball Draw", 7}, {0, nullptr, 0}, {0, nullptr, 0}}},
-    {{{2400, "View Latest Draw", 8},
-      {2760, "View Any Single Draw", 9},
-      {3120, "View or Edit All Draws", 10},
-      {0, nullptr, 0}}},
-    {{{2880, "User Details", 11},
-      {3240, "Add New Entries", 18},
-      {3600, "View or Edit Entries", 13},
-      {3960, "Check Your Entries", 12}}},
-    {{{3360, "Main Draw", 26}, {0, nullptr, 0}, {0, nullptr, 0}, {0, nullptr, 0}}},
-    {{{3840, "Main Draw", 21}, {4200, "Thunderball Draw", 22}, {0, nullptr, 0}, {0, nullptr, 0}}},
-}};
+// The click handlers of the section buttons and of the sub-options, in their order.
+using Handler = void (frmmain::*)();
+const std::array<Handler, SectionCount> kButtonClicks{&frmmain::Button1_Click, &frmmain::Button2_Click,
+                                                      &frmmain::Button3_Click, &frmmain::Button4_Click,
+                                                      &frmmain::Button5_Click};
+const std::array<Handler, MaxSuboptions> kSuboptionClicks{&frmmain::Suboption1_Click, &frmmain::Suboption2_Click,
+                                                          &frmmain::Suboption3_Click, &frmmain::Suboption4_Click};
 
 }  // namespace
 
@@ -97,15 +82,15 @@ void frmmain::BuildNavigationColumn() {
 
     (new Line(mLeftframe, 240, 1320, 2280, 1320, QColor(192, 192, 255)))->setObjectName(QStringLiteral("Line2"));
 
-    for (int k = 0; k < 5; ++k) {
-        const QString name = QString::fromLatin1(kSectionNames[k]);
+    for (int k = 0; k < SectionCount; ++k) {
+        const QString& name = SectionOf(k + 1).name;
         mButtons[size_t(k)] = MakePictureButton(mLeftframe, QStringLiteral("Button%1").arg(k + 1),
                                                 SectionButtonPicture(name, QSize(Tw(2055), Tw(375))), name, 240,
                                                 1440 + 480 * k, 2055, 375);
-        connect(mButtons[size_t(k)], &QPushButton::clicked, this, [this, k]() { ChooseSection(k + 1); });
+        connect(mButtons[size_t(k)], &QPushButton::clicked, this, kButtonClicks[size_t(k)]);
     }
 
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < MaxSuboptions; ++k) {
         auto* s = new ClickLabel(QString(), mLeftframe);
         s->setObjectName(QStringLiteral("Suboption%1").arg(k + 1));
         s->setFont(Arial(9, Bold));
@@ -114,7 +99,7 @@ void frmmain::BuildNavigationColumn() {
         MoveTw(s, SuboptionLeft, 0);
         s->hide();
         mSuboptions[size_t(k)] = s;
-        connect(s, &ClickLabel::clicked, this, [this, k]() { SuboptionClick(k + 1); });
+        connect(s, &ClickLabel::clicked, this, kSuboptionClicks[size_t(k)]);
     }
 
     mOptionmark = new Shape(Shape::Circle, mLeftframe);
@@ -173,16 +158,15 @@ void frmmain::ShowSectionMenu() {
         SetTopTw(mButtons[size_t(k - 1)], top);
     }
 
-    if (mVars.mSection >= 1 && mVars.mSection <= 5) {
-        for (int k = 0; k < 4; ++k) {
-            const Suboption& s = kSuboptions[size_t(mVars.mSection - 1)][size_t(k)];
-            if (!s.caption) continue;
-            ClickLabel* label = mSuboptions[size_t(k)];
-            label->setText(QString::fromLatin1(s.caption));
+    if (mVars.mSection >= 1 && mVars.mSection <= SectionCount) {
+        const std::vector<SectionOption>& options = SectionOf(mVars.mSection).options;
+        for (size_t k = 0; k < options.size(); ++k) {
+            ClickLabel* label = mSuboptions.at(k);
+            label->setText(options[k].caption);
             label->adjustSize();
             // A caption too wide for the column from that Left moves left, to end clear of the screens that lie
             // over the column's right edge.
-            MoveTw(label, SuboptionLeft, s.top);
+            MoveTw(label, SuboptionLeft, options[k].suboptionTop);
             KeepLeftOf(label, LeftTw(mFrames[0]) - SuboptionMargin);
             label->show();
         }
@@ -217,10 +201,10 @@ void frmmain::SuboptionClick(int k) {
     ClickLabel* label = mSuboptions[size_t(k - 1)];
     SetTopTw(mOptionmark, TopTw(label) + 30);
     mOptionmark->show();
-    if (mVars.mSection < 1 || mVars.mSection > 5) return;
-    const Suboption& s = kSuboptions[size_t(mVars.mSection - 1)][size_t(k - 1)];
-    if (!s.caption) return;
-    mVars.mScreenToShow = s.screen;
+    if (mVars.mSection < 1 || mVars.mSection > SectionCount) return;
+    const std::vector<SectionOption>& options = SectionOf(mVars.mSection).options;
+    if (k > int(options.size())) return;
+    mVars.mScreenToShow = options[size_t(k - 1)].screen;
     ShowScreen();
 }
 
@@ -230,21 +214,8 @@ void frmmain::Suboption3_Click() { SuboptionClick(3); }
 void frmmain::Suboption4_Click() { SuboptionClick(4); }
 
 void frmmain::lab_Click(int index) {
-    switch (index) {
-        case 0:
-        case 9:
-        case 14:
-        case 19:
-        case 24: return Suboption1_Click();
-        case 1:
-        case 8:
-        case 13:
-        case 23: return Suboption2_Click();
-        case 15:
-        case 26: return Suboption3_Click();
-        case 21: return Suboption4_Click();
-        default: return;  // descriptions do nothing
-    }
+    // An option title acts as its sub-option; a description does nothing.
+    if (const std::optional<int> k = SuboptionOfMenuLabel(index)) (this->*kSuboptionClicks[size_t(*k - 1)])();
 }
 
 void frmmain::about_Click() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <map>
 
 #include "app/frmmain.h"
 #include "kit/Twips.h"
@@ -245,6 +246,55 @@ TEST_F(NavigationTest, TheStartPageTextShowsWhole) {
     EXPECT_LE(text.height(), label->height());
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
     EXPECT_LT(label->geometry().bottom(), Widget("F0links")->geometry().top());
+}
+
+}  // namespace
+
+namespace {
+
+// Each menu and the navigation column show the same options: every option title on a menu (the underlined
+// labels) acts exactly as the sub-option of the same caption, marking it and showing its screen, and every
+// description does nothing.
+TEST_F(NavigationTest, EachMenuTitleActsAsTheSubOptionOfItsCaption) {
+    for (int section = 1; section <= 5; ++section) {
+        SCOPED_TRACE(section);
+        ClickOn(Widget(QString("Button%1").arg(section)));
+        // What each sub-option of the section does when it is clicked itself.
+        struct Done {
+            int markTop;
+            int screen;
+        };
+        std::map<QString, Done> suboptions;
+        for (int k = 1; k <= 4; ++k) {
+            auto* s = Find<QLabel>(w, QString("Suboption%1").arg(k));
+            if (!s->isVisible()) continue;
+            ClickOn(s);
+            suboptions[s->text()] = {kit::TopTw(Widget("Optionmark")), w->Vars().mScreenToShow};
+            ClickOn(Widget(QString("Button%1").arg(section)));
+        }
+
+        int titles = 0;
+        for (QLabel* label : w->Frame(section)->findChildren<QLabel*>()) {
+            if (!label->objectName().startsWith("lab(")) continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_EQ(1, w->findChildren<QLabel*>(label->objectName()).size()) << "one label of each index";
+            ClickOn(Widget(QString("Button%1").arg(section)));
+            ClickOn(label);
+            if (label->font().underline()) {
+                ++titles;
+                ASSERT_TRUE(suboptions.count(label->text())) << label->text().toStdString() << " is no sub-option";
+                const Done& done = suboptions[label->text()];
+                EXPECT_TRUE(Widget("Optionmark")->isVisible());
+                EXPECT_EQ(done.markTop, kit::TopTw(Widget("Optionmark")));
+                EXPECT_EQ(done.screen, w->Vars().mScreenToShow);
+            } else {
+                EXPECT_FALSE(Widget("Optionmark")->isVisible());
+                EXPECT_EQ(section, w->Vars().mScreenToShow);
+                EXPECT_EQ(section, VisibleScreen());
+            }
+        }
+        EXPECT_EQ(int(suboptions.size()), titles) << "a title for every sub-option";
+    }
 }
 
 }  // namespace
