@@ -17,6 +17,7 @@
 #include "kit/Texts.h"
 #include "kit/Twips.h"
 #include "kit/WriteStep.h"
+#include "lottery/Lottery.h"
 #include "store/ModMain.h"
 #include "store/Recordset.h"
 #include "store/Rows.h"
@@ -31,26 +32,17 @@ const QString kDeleted = QStringLiteral("Deleted");
 
 constexpr int kColumns = 9;
 
-const QString kDate = QStringLiteral("Date");
-const QString kDay = QStringLiteral("Day");
-const std::array<QString, kColumns> kMainHeaders{kDate,
-                                                 kDay,
-                                                 kit::BallCaption(1),
-                                                 kit::BallCaption(2),
-                                                 kit::BallCaption(3),
-                                                 kit::BallCaption(4),
-                                                 kit::BallCaption(5),
-                                                 kit::BallCaption(6),
-                                                 BonusCaption};
-const std::array<QString, kColumns> kThunderballHeaders{kDate,
-                                                        kDay,
-                                                        kit::BallCaption(1),
-                                                        kit::BallCaption(2),
-                                                        kit::BallCaption(3),
-                                                        kit::BallCaption(4),
-                                                        kit::BallCaption(5),
-                                                        kit::ThunderballCaption,
-                                                        QString()};
+// The column headings of a draw grid: the date, the day, the balls, then the bonus or the thunderball; a column
+// after it stays without a heading.
+std::array<QString, kColumns> Headers(int balls, const QString& lastBall) {
+    std::array<QString, kColumns> headers{QStringLiteral("Date"), QStringLiteral("Day")};
+    for (int b = 1; b <= balls; ++b) headers[size_t(1 + b)] = kit::BallCaption(b);
+    headers[size_t(2 + balls)] = lastBall;
+    return headers;
+}
+const std::array<QString, kColumns> kMainHeaders = Headers(lottery::MainDrawBalls, BonusCaption);
+const std::array<QString, kColumns> kThunderballHeaders =
+    Headers(lottery::ThunderballDrawBalls, kit::ThunderballCaption);
 
 kit::Grid* MakeGrid(QWidget* parent, const QString& name, const QString& caption, int top) {
     auto* grid = new kit::Grid(kColumns, parent);
