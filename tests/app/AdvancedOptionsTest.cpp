@@ -25,6 +25,8 @@
 #include "kit/Widgets.h"
 #include "store/DatabaseMaker.h"
 #include "store/NativePath.h"
+#include "store/Recordset.h"
+#include "store/Schema.h"
 #include "support/Harness.h"
 
 using namespace testing_support;
@@ -246,11 +248,17 @@ TEST_F(AdvancedOptionsTest, ABackupLeavesTheLiveFileCompactedAndTheBackupEqualTo
         files.Choose(target);
         RunningProgram program;
         ASSERT_TRUE(program.Start());
-        auto* oldMainRs = program.Mm().UkMainRs.get();
+        // A record set opened again stands on its first row; one left open would still stand on its last.
+        store::Recordset& draws = *program.Mm().UkMainRs;
+        ASSERT_GT(draws.RecordCount(), 1);
+        draws.MoveFirst();
+        const QVariant firstDraw = draws.Fields(store::MainCol::DrawId);
+        draws.MoveLast();
         InAdvancedOptions(program, [&](frmadvanced& d) { ClickOn(Find<QPushButton>(&d, c.button)); });
         EXPECT_FALSE(program.Ended());
         ExpectBothDatabasesOpen(program.Mm());
-        EXPECT_NE(oldMainRs, program.Mm().UkMainRs.get()) << "both databases were opened again";
+        EXPECT_EQ(firstDraw, program.Mm().UkMainRs->Fields(store::MainCol::DrawId))
+            << "both databases were opened again";
         EXPECT_EQ(0, FreePages(live));
         EXPECT_EQ(rows, Count(live, c.table));
         EXPECT_EQ(FileBytes(live), FileBytes(target));
