@@ -16,7 +16,11 @@ double NumberValue(const QVariant& stored) {
     }
 }
 
-QString TextValue(const QVariant& stored) { return stored.isNull() ? QString() : stored.toString(); }
+QString TextValue(const QVariant& stored) {
+    // Text columns hold their text as it was read: handed on as it is, without a conversion.
+    if (stored.typeId() == QMetaType::QString) return *static_cast<const QString*>(stored.constData());
+    return stored.isNull() ? QString() : stored.toString();
+}
 
 MainDrawRow MainDrawRow::Current(const Recordset& rs) {
     MainDrawRow r;
