@@ -419,8 +419,8 @@ void ImportFile(const DatabaseFile& file, const QString& source, const StepObser
 }
 
 bool NamesSameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa {};
+    struct stat sb {};
     const bool aExists = ::stat(Native(a).constData(), &sa) == 0;
     const bool bExists = ::stat(Native(b).constData(), &sb) == 0;
     if (aExists && bExists) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;

@@ -20,8 +20,8 @@ QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(err
 
 // True when the open file fd is the file named path (not a link to it, not a file put in its place).
 bool IsFileAt(int fd, const QByteArray& path) {
-    struct stat open {
-    }, named{};
+    struct stat open {};
+    struct stat named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }

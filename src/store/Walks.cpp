@@ -46,6 +46,22 @@ bool KeyBefore(const QVariant& stored, qint64 key) {
     return stored.toLongLong() < key;
 }
 
+// The place (from 0) of the first row of a keyed table, in its reading order, whose key does not come before
+// key: the number of rows when every key comes before it. Found by halving; leaves the set on some row.
+int FirstRowNotBefore(Recordset& draws, qint64 key) {
+    int low = 0, high = draws.RecordCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        draws.MoveFirst();
+        draws.Move(middle);
+        if (KeyBefore(draws.Fields(MainCol::DrawId), key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 }  // namespace
 
 bool FindUserNamed(Recordset& users, const QString& name) {
@@ -113,18 +129,7 @@ bool FindDrawByIdFromLast(Recordset& draws, qint64 drawId) {
 
 bool FindDrawById(Recordset& draws, qint64 drawId) {
     if (draws.IsEmpty()) return false;
-    int low = 0, high = draws.RecordCount() - 1;
-    while (low <= high) {
-        const int middle = low + (high - low) / 2;
-        draws.MoveFirst();
-        draws.Move(middle);
-        const qint64 key = KeyOf(draws, MainCol::DrawId);
-        if (key == drawId) return true;
-        if (key < drawId)
-            low = middle + 1;
-        else
-            high = middle - 1;
-    }
+    if (MoveToRow(draws, FirstRowNotBefore(draws, drawId) + 1) && KeyOf(draws, MainCol::DrawId) == drawId) return true;
     draws.MoveLast();
     draws.MoveNext();
     return false;
@@ -134,20 +139,10 @@ bool FindListedDraw(Recordset& draws, const Recordset& list) {
     if (draws.IsEmpty() || list.IsBOF() || list.IsEOF()) return false;
     const QVariant& key = list.Fields(MainCol::DrawId);
     if (key.typeId() == QMetaType::LongLong) {
-        // The first row whose key does not come before the listed one, then the rows of that key.
-        const qint64 wanted = key.toLongLong();
-        int low = 0, high = draws.RecordCount();
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            draws.MoveFirst();
-            draws.Move(middle);
-            if (KeyBefore(draws.Fields(MainCol::DrawId), wanted))
-                low = middle + 1;
-            else
-                high = middle;
-        }
+        // The rows of the listed key, from the first whose key does not come before it.
         draws.MoveFirst();
-        for (draws.Move(low); !draws.IsEOF() && draws.Fields(MainCol::DrawId) == key; draws.MoveNext())
+        for (draws.Move(FirstRowNotBefore(draws, key.toLongLong()));
+             !draws.IsEOF() && draws.Fields(MainCol::DrawId) == key; draws.MoveNext())
             if (SameRow(draws, list)) return true;
     }
     // Keys that are no whole numbers, or out of order: every row.
