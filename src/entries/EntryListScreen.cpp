@@ -30,6 +30,12 @@
 namespace entries {
 namespace {
 
+// The current entry is the entry whose key a grid row shows, compared as the fill wrote it: exactly, never
+// through a number that rounds it.
+bool HoldsShownKey(const store::Recordset& entries, const QString& shown) {
+    return QString::number(store::KeyValue(entries.Fields(store::EntryCol::EntryId))) == shown;
+}
+
 using kit::MsgAnswer;
 using kit::MsgButtons;
 using kit::ShowMessage;
@@ -204,9 +210,7 @@ void EntryListScreen::FillEntryGrid() {
     // The user's entries of the type, in table order. The grid is given all its rows at once.
     std::vector<store::EntryRow> listed;
     for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext())
-        if (store::KeyValue(entries.Fields(EntryCol::UserId)) == mVars.mUserId &&
-            store::KeyValue(entries.Fields(EntryCol::DrawType)) == drawType)
-            listed.push_back(store::EntryRow::Current(entries));
+        if (store::IsListedEntry(entries, mVars.mUserId, drawType)) listed.push_back(store::EntryRow::Current(entries));
     if (!listed.empty()) F13grid->SetRows(int(listed.size()) + 1);
 
     for (int row = 1; row <= int(listed.size()); ++row) {
@@ -260,17 +264,14 @@ void EntryListScreen::DeleteListedEntries(int first, const QStringList& keys) {
     store::Recordset& entries = *mHost.Mm().EntriesRs;
     const int drawType = ChosenDrawType();
     // Where in the table the entries of the rows stand, found by the rule of the fill and checked against the
-    // keys the rows show, compared as the fill wrote them: exactly, never through a number that rounds them.
+    // keys the rows show.
     std::vector<int> at;
     if (!entries.IsEmpty()) {
         int listed = 0, position = 0;
         for (entries.MoveFirst(); !entries.IsEOF() && at.size() < size_t(keys.size()); entries.MoveNext(), ++position) {
-            if (store::KeyValue(entries.Fields(EntryCol::UserId)) != mVars.mUserId ||
-                store::KeyValue(entries.Fields(EntryCol::DrawType)) != drawType)
-                continue;
+            if (!store::IsListedEntry(entries, mVars.mUserId, drawType)) continue;
             if (++listed < first) continue;
-            if (QString::number(store::KeyValue(entries.Fields(EntryCol::EntryId))) != keys[qsizetype(at.size())])
-                break;
+            if (!HoldsShownKey(entries, keys[qsizetype(at.size())])) break;
             at.push_back(position);
         }
     }
@@ -306,7 +307,7 @@ void EntryListScreen::OpenListedEntry(EntryDetailScreen& overlay, QPushButton* o
     // key the row shows (the entries may have been read again since the fill).
     const int row = F13grid->Row();
     if (!store::FindListedEntry(entries, mVars.mUserId, ChosenDrawType(), row) ||
-        QString::number(store::KeyValue(entries.Fields(EntryCol::EntryId))) != F13grid->CellText(row, 0)) {
+        !HoldsShownKey(entries, F13grid->CellText(row, 0))) {
         ShowMessage(kUnexpected1 + mm.CrLf + kUnexpected2);
         // Nothing was loaded: the overlay closes, so that nothing can be checked or stored against a missing
         // record or another one.

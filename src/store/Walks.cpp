@@ -96,10 +96,14 @@ void DeleteEntriesOf(Recordset& entries, qint64 userId) {
     }
 }
 
+bool IsListedEntry(const Recordset& entries, qint64 userId, int drawType) {
+    return KeyOf(entries, EntryCol::UserId) == userId && KeyOf(entries, EntryCol::DrawType) == drawType;
+}
+
 bool FindListedEntry(Recordset& entries, qint64 userId, int drawType, int k) {
     int count = 0;
     return WalkTo(entries, [&] {
-        if (KeyOf(entries, EntryCol::UserId) == userId && KeyOf(entries, EntryCol::DrawType) == drawType) ++count;
+        if (IsListedEntry(entries, userId, drawType)) ++count;
         return count == k;
     });
 }

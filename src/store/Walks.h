@@ -29,8 +29,11 @@ int CountEntriesOf(Recordset& entries, qint64 userId);
 // run it inside a transaction so that all go or none.
 void DeleteEntriesOf(Recordset& entries, qint64 userId);
 
-// entries: the k-th row (k from 1), in table order, whose UserId is userId and whose DrawType is drawType:
-// the rule by which the entry list is filled. Walks from the first row and stops on that row; false when the
+// entries: the current row is an entry of that user and draw type, one of the rows the entry list shows.
+bool IsListedEntry(const Recordset& entries, qint64 userId, int drawType);
+
+// entries: the k-th row (k from 1), in table order, that IsListedEntry takes: the rule by which the entry list
+// is filled. Walks from the first row and stops on that row; false when the
 // walk reached EOF first.
 bool FindListedEntry(Recordset& entries, qint64 userId, int drawType, int k);
 
