@@ -19,6 +19,7 @@
 #include "kit/Widgets.h"
 #include "support/Gestures.h"
 #include "support/Harness.h"
+#include "support/ProgramFixture.h"
 
 using namespace testing_support;
 
@@ -73,17 +74,8 @@ std::vector<QCheckBox*> Boxes(QWidget* root, const QString& pattern, int from, i
     return boxes;
 }
 
-class CheckBoxes : public ::testing::Test {
+class CheckBoxes : public ProgramWithDemoUsers {
 protected:
-    void SetUp() override {
-        MakeDataFolder(dir.Path(), DataOptions{.demoUsers = true});
-        ASSERT_TRUE(program.Start());
-        win = program.Window();
-    }
-    template <typename T>
-    T* W(const QString& name) {
-        return Find<T>(win, name);
-    }
     // Shows the dialog and clicks its boxes of that name pattern.
     int InDialog(QDialog& dialog, const QString& pattern, int from, int to) {
         int beside = 0;
@@ -95,10 +87,6 @@ protected:
         dialog.exec();
         return beside;
     }
-
-    TempCurrentDir dir;
-    RunningProgram program;
-    app::frmmain* win = nullptr;
 };
 
 TEST_F(CheckBoxes, AClickAnywhereInTheRectangleTicksOrUnticksIt) {

@@ -17,22 +17,14 @@
 #include "kit/Twips.h"
 #include "support/Gestures.h"
 #include "support/Harness.h"
+#include "support/ProgramFixture.h"
 
 using namespace testing_support;
 
 namespace {
 
-class CommandButtons : public ::testing::Test {
+class CommandButtons : public ProgramWithDemoUsers {
 protected:
-    void SetUp() override {
-        MakeDataFolder(dir.Path(), DataOptions{.demoUsers = true});
-        ASSERT_TRUE(program.Start());
-        win = program.Window();
-    }
-    template <typename T>
-    T* W(const QString& name) {
-        return Find<T>(win, name);
-    }
     void Open(int section, int suboption) {
         if (section == 0)
             ClickOn(W<QLabel>("Logo"));
@@ -43,10 +35,6 @@ protected:
     std::vector<QStringList> Entries() {
         return Query(dir.File("userdata.kdm"), "SELECT Ball1, Ball2, Ball3, Ball4, Ball5, Ball6 FROM entries");
     }
-
-    TempCurrentDir dir;
-    RunningProgram program;
-    app::frmmain* win = nullptr;
 };
 
 TEST_F(CommandButtons, EnterAtTheEndOfTheEntryChainStoresTheEntry) {
